@@ -1,0 +1,15 @@
+#include "content/content.h"
+
+#include "content/scenes.h"
+#include "platform/engine.h"
+
+namespace contrail::content {
+
+void Install(Engine& engine) {
+  SceneRegistry& scenes = engine.world.scenes;
+  scenes.Register("Splash", 0, BuildSplash);
+  scenes.Register("Menu", 1, BuildMenu);
+  scenes.Register("GamePlay", 2, BuildGamePlay);
+}
+
+}  // namespace contrail::content

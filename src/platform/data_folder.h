@@ -1,0 +1,61 @@
+#pragma once
+// The game's persistent data folder (preferences, saves) and file access that
+// cannot wander outside it.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace contrail {
+
+// $CONTRAIL_DATA_DIR, else $XDG_DATA_HOME/contrail, else
+// $HOME/.local/share/contrail (empty variables count as unset).
+std::filesystem::path DefaultDataFolder();
+
+// Replaces `file` so that after a crash it holds either the old or the new
+// bytes, never a mix: writes a temporary beside it, syncs it, renames it over
+// `file` and syncs the folder. The folder must exist. On failure logs an error,
+// removes the temporary and leaves the old file untouched.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// Reads all of `file`. On failure returns nullopt and sets `error` to the errno
+// value; it logs nothing, so callers decide whether a missing file is an error.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, int& error);
+
+// File access confined to one folder. Paths are relative to the root, with ""
+// or "." naming the root itself; absolute paths, ".." components and paths that
+// leave the root through a symlink are refused with an error line.
+class DataFolder {
+ public:
+  explicit DataFolder(std::filesystem::path root);
+
+  const std::filesystem::path& Root() const { return root_; }
+
+  bool Exists(std::string_view relative) const;
+  // Logs an error when the file is missing or unreadable.
+  std::optional<std::string> Read(std::string_view relative) const;
+  // Creates the root and any folders leading to the file, then writes it
+  // atomically.
+  bool Write(std::string_view relative, std::string_view bytes);
+  // Names of the entries of a folder, sorted; a missing folder has none.
+  std::vector<std::string> List(std::string_view relative) const;
+  bool MakeFolder(std::string_view relative);
+  // Deletes a folder and everything in it; a missing folder is already
+  // deleted. The root itself cannot be deleted.
+  bool DeleteFolder(std::string_view relative);
+  std::optional<std::filesystem::path> Resolve(std::string_view relative) const;
+
+ private:
+  struct Checked {
+    std::filesystem::path full;
+    bool isRoot = false;
+  };
+  std::optional<Checked> Check(std::string_view relative) const;
+  std::optional<std::filesystem::path> CheckEntry(std::string_view relative,
+                                                  std::string_view action) const;
+
+  std::filesystem::path root_;
+};
+
+}  // namespace contrail

@@ -1,0 +1,38 @@
+#include "platform/engine.h"
+
+#include <stdexcept>
+
+#include "platform/log.h"
+
+namespace contrail {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(EngineOptions options)
+    : data(options.dataFolder), prefs(options.dataFolder / "prefs.json"), opener(options.opener) {
+  if (current) throw std::logic_error("only one engine may run at a time");
+  current = this;
+  prefs.Load();
+}
+
+Engine::~Engine() {
+  world.sequences.Clear();
+  prefs.Save();
+  current = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!current) throw std::logic_error("no engine is running");
+  return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+void Engine::Quit() {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  log::Report("quit", "");
+}
+
+}  // namespace contrail
