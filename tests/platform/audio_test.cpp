@@ -138,8 +138,9 @@ TEST_F(AudioTest, AnInactiveSourceIsSilentAndRefusesToPlay) {
   source.PlayOneShot(Clip("coin", 1));
   EXPECT_FALSE(source.isPlaying());
   EXPECT_EQ(source.playingOneShots(), 0u);
-  EXPECT_EQ(lines, (std::vector<std::string>{"error: cannot play race_theme on inactive MusicPlayer",
-                                             "error: cannot play coin on inactive MusicPlayer"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"error: cannot play race_theme on inactive MusicPlayer",
+                                      "error: cannot play coin on inactive MusicPlayer"}));
 }
 
 TEST_F(AudioTest, PlayOnCreatePlaysWhenFirstEnabledOnly) {

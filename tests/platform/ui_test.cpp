@@ -11,26 +11,39 @@
 namespace contrail {
 namespace {
 
-TEST(EventTest, InvokesTheListenersAsTheyWereWhenTheCallBegan) {
+TEST(EventTest, ListenersAddedDuringACallWaitForTheNextOne) {
   Event event;
   std::vector<std::string> calls;
   event.AddListener([&] {
     calls.push_back("first");
-    event.AddListener([&] { calls.push_back("added"); });
+    // Enough to make the list grow while it is being called.
+    for (int i = 0; i < 16; ++i) event.AddListener([&] { calls.push_back("added"); });
   });
-  event.AddListener([&] {
-    calls.push_back("second");
-    event.Clear();
-  });
-  event.AddListener([&] { calls.push_back("third"); });
+  event.AddListener([&] { calls.push_back("second"); });
 
   event.Invoke();
-  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "third"}));
-  ASSERT_EQ(event.size(), 0u);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(event.size(), 18u);
 
+  calls.clear();
+  event.Clear();
   event.AddListener([&] { calls.push_back("later"); });
   event.Invoke();
-  EXPECT_EQ(calls.back(), "later");
+  EXPECT_EQ(calls, std::vector<std::string>{"later"});
+}
+
+TEST(EventTest, AListenerThatClearsLetsTheRestOfTheCallFinish) {
+  Event event;
+  std::vector<std::string> calls;
+  event.AddListener([&] {
+    calls.push_back("first");
+    event.Clear();
+  });
+  event.AddListener([&] { calls.push_back("second"); });
+
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+  EXPECT_EQ(event.size(), 0u);
 }
 
 struct PressCase {
@@ -70,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"InactiveObject", true, false, true, true, false},
                       PressCase{"InactiveParent", true, true, false, true, false},
                       PressCase{"DisabledComponent", true, true, true, false, false}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<PressCase>& test) { return std::string(test.param.what); });
 
 class ButtonHoldTest : public ::testing::Test {
  protected:
