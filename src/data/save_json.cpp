@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/float_text.h"
 #include "platform/log.h"
 
 namespace contrail {
@@ -73,9 +74,8 @@ void VisitFields(M& game, Visit&& visit) {
 template <class T>
 concept SaveRecord = requires(T& record) { VisitFields(record, [](std::string_view, auto&) {}); };
 
-// How a stored number becomes a float, on reading and when the writer checks
-// its digits. Beyond the float range it saturates rather than becoming
-// infinite, which could not be written back.
+// How a stored number becomes a float. Beyond the float range it saturates
+// rather than becoming infinite, which could not be written back.
 float NarrowToFloat(double value) {
   constexpr double kLargest = std::numeric_limits<float>::max();
   return std::abs(value) > kLargest ? static_cast<float>(std::copysign(kLargest, value))
@@ -168,25 +168,6 @@ void AppendText(std::string& out, std::string_view text) {
   out += '"';
 }
 
-bool ReadsBackAs(std::string_view digits, float value) {
-  double parsed = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
-  return NarrowToFloat(parsed) == value;
-}
-
-// Shortest digits that read back to the same float. The reader parses into a
-// double first; for a few floats (7.038531e-26 is one) the shortest digits land
-// on a midpoint between two floats once in double, and narrow to the
-// neighbour. Those get the fewest extra digits that survive; nine always do.
-void AppendFloat(std::string& out, float value) {
-  char digits[32];
-  char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  for (int precision = 1; !ReadsBackAs({digits, end}, value); ++precision) {
-    end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, precision).ptr;
-  }
-  out.append(digits, end);
-}
-
 void WriteValue(std::string& out, std::string_view field, float value) {
   if (!std::isfinite(value)) {
     log::Error("save: " + std::string(field) + " is not a finite number; written as 0");
@@ -194,7 +175,7 @@ void WriteValue(std::string& out, std::string_view field, float value) {
   } else if (value == 0 && std::signbit(value)) {
     out += "-0.0";  // "-0" would read back as the integer 0 and lose the sign
   } else {
-    AppendFloat(out, value);
+    out += FloatText(value);
   }
 }
 

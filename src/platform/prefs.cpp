@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data_folder.h"
+#include "platform/float_text.h"
 #include "platform/log.h"
 
 // The file is one JSON object with a section per kind:
@@ -42,20 +43,17 @@ struct Malformed : std::runtime_error {
 
 std::string ShortestText(float value) {
   if (std::isnan(value)) return "nan";
-  char buffer[32];
-  const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+  return FloatText(value);
 }
 
 json FloatToJson(float value) {
   if (!std::isfinite(value)) return ShortestText(value);
-  // The JSON layer keeps doubles, so carry the float's shortest text as the
-  // double it names. For a few floats (7.038531e-26 is one) that double rounds
-  // back to a neighbour; those are written as their exact double instead.
-  const std::string text = ShortestText(value);
+  // The JSON layer keeps doubles: carry the double that the float's text names.
+  const std::string text = FloatText(value);
   double shortest = 0.0;
   std::from_chars(text.data(), text.data() + text.size(), shortest);
-  return static_cast<float>(shortest) == value ? shortest : static_cast<double>(value);
+  return shortest;
 }
 
 std::optional<std::int32_t> ReadInt(const json& item) {
