@@ -1,0 +1,31 @@
+#pragma once
+// The headless scenario runner: plays the game from a script of commands at
+// 60 frames per second of real time and prints what the game reports (see
+// docs/scenario.md).
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace contrail {
+
+class Engine;
+
+struct RunnerOptions {
+  // Kept after the run and used as it is; without it each run gets a new
+  // temporary folder, removed at the end.
+  std::optional<std::filesystem::path> dataFolder;
+  // "NAME=VALUE" settings applied to every engine the run starts.
+  std::vector<std::string> settings;
+  // Relative folders named in the scenario (serve) are found from here.
+  std::filesystem::path baseFolder = ".";
+  // Called on every engine after the game's content is installed.
+  std::function<void(Engine&)> extraContent;
+};
+
+// 0 when every command ran, 1 when a line failed.
+int RunScenario(std::istream& in, std::ostream& out, const RunnerOptions& options);
+
+}  // namespace contrail

@@ -1,0 +1,151 @@
+#include "app/scenario_session.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ostream>
+#include <system_error>
+
+#include "app/loopback_server.h"
+#include "app/scenario_line.h"
+#include "content/content.h"
+#include "platform/engine.h"
+
+namespace contrail::scenario {
+
+// A new folder under the system's temporary folder, removed with its contents.
+class Session::TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "contrail-scenario-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+      throw ScenarioError("cannot make a data folder: " + std::string(std::strerror(errno)));
+    path_ = pattern;
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+Session::Session(std::ostream& out, const RunnerOptions& options) : out_(out), options_(options) {
+  previousSink_ = log::SetSink([this](std::string_view channel, std::string_view text) {
+    Report(channel, text);
+  });
+  try {
+    if (options_.dataFolder) {
+      dataFolder_ = *options_.dataFolder;
+      std::filesystem::create_directories(dataFolder_);
+    } else {
+      temporary_ = std::make_unique<TemporaryFolder>();
+      dataFolder_ = temporary_->path();
+    }
+    StartProgram();
+  } catch (...) {
+    EndProgram();
+    log::SetSink(std::move(previousSink_));
+    throw;
+  }
+}
+
+Session::~Session() {
+  EndProgram();
+  server_.reset();
+  log::SetSink(std::move(previousSink_));
+}
+
+bool Session::quitRequested() const { return engine_ && engine_->quitRequested(); }
+
+void Session::StartProgram() {
+  engine_ = std::make_unique<Engine>(EngineOptions{dataFolder_, AddressOpener::Mode::Report});
+  for (const std::string& setting : options_.settings)
+    if (!engine_->settings.Apply(setting)) throw ScenarioError("bad setting \"" + setting + "\"");
+  for (const auto& [name, value] : settings_) engine_->settings.Set(name, value);
+  if (date_) engine_->calendar.Fix(*date_);
+  content::Install(*engine_);
+  if (options_.extraContent) options_.extraContent(*engine_);
+}
+
+void Session::EndProgram() { engine_.reset(); }
+
+void Session::RunFrame() {
+  ++frames_;
+  engine_->world.Frame(1.0 / kFramesPerSecond);
+  engine_->input.EndFrame();
+  for (const std::string& key : keyReleases_) engine_->input.SetKey(key, false);
+  for (const std::string& button : buttonReleases_) engine_->input.SetButton(button, false);
+  keyReleases_.clear();
+  buttonReleases_.clear();
+}
+
+void Session::ReleaseKeyAfterNextFrame(std::string key) { keyReleases_.push_back(std::move(key)); }
+
+void Session::ReleaseButtonAfterNextFrame(std::string button) {
+  buttonReleases_.push_back(std::move(button));
+}
+
+void Session::CancelButtonRelease(std::string_view button) { std::erase(buttonReleases_, button); }
+
+void Session::FixDate(Date date) {
+  date_ = date;
+  engine_->calendar.Fix(date);
+}
+
+bool Session::SetSetting(std::string_view name, std::string value) {
+  if (!engine_->settings.Set(name, value)) return false;
+  settings_.emplace_back(name, std::move(value));
+  return true;
+}
+
+void Session::ClearDevice() {
+  engine_->prefs.DeleteAll();
+  std::error_code error;
+  std::vector<std::filesystem::path> entries;
+  for (std::filesystem::directory_iterator it(dataFolder_, error), end; !error && it != end;
+       it.increment(error))
+    entries.push_back(it->path());
+  for (const auto& entry : entries)
+    if (!error) std::filesystem::remove_all(entry, error);
+  if (error) throw ScenarioError("cannot empty the data folder: " + error.message());
+}
+
+void Session::Restart() {
+  EndProgram();
+  keyReleases_.clear();
+  buttonReleases_.clear();
+  StartProgram();
+  if (!engine_->world.BootScene(0)) throw ScenarioError("no scene with build index 0");
+}
+
+void Session::Serve(const std::filesystem::path& folder) {
+  auto server = std::make_unique<LoopbackServer>(folder);
+  SetSetting("content_server", server->address());
+  server_ = std::move(server);
+}
+
+void Session::Print(std::string_view line) { out_ << frames_ << ' ' << line << '\n'; }
+
+void Session::Watch(std::string text) {
+  watch_ = std::move(text);
+  watchSeen_ = false;
+}
+
+void Session::Report(std::string_view channel, std::string_view text) {
+  if (channel == "error") ++errorLines_;
+  std::string line(channel);
+  if (!text.empty()) {
+    line += ": ";
+    line += text;
+  }
+  if (watch_ && line.find(*watch_) != std::string::npos) watchSeen_ = true;
+  Print(line);
+}
+
+}  // namespace contrail::scenario

@@ -1,0 +1,14 @@
+#pragma once
+// `show ...`: answers about the running game, printed as output lines.
+#include <string_view>
+
+namespace contrail::scenario {
+
+inline constexpr std::string_view kShowUsage = "show prefs|text|fill|active|scene|time|tree|datadir";
+
+class Line;
+class Session;
+
+void Show(Session& session, const Line& line);
+
+}  // namespace contrail::scenario

@@ -1,0 +1,15 @@
+#include "data/splash_script.h"
+
+#include "platform/world.h"
+
+namespace contrail {
+
+void SplashScript::OnFirstFrame() { StartSequence("LoadGame", LoadGame(levelName)); }
+
+Sequence SplashScript::LoadGame(std::string scene) {
+  world().clock.timeScale = 1;
+  co_await WaitSeconds(kSplashSeconds);
+  world().LoadScene(scene);
+}
+
+}  // namespace contrail
