@@ -103,7 +103,7 @@ void Until(Session& session, const Line& line) {
   session.Watch(std::string(text));
   if (!RunFrames(session, FramesFor(limit), [&] { return session.WatchSeen(); }) &&
       !session.quitRequested())
-    throw ScenarioError("until \"" + std::string(text) + "\" timed out after " + NumberText(limit) +
+    throw ScenarioError("until \"" + std::string(text) + "\" timed out after " + SecondsText(limit) +
                         " s");
 }
 

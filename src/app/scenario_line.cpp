@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <system_error>
 
-#include "platform/float_text.h"
 
 namespace contrail::scenario {
 namespace {
@@ -23,11 +22,6 @@ T ParseWhole(std::string_view word) {
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (word.empty() || error != std::errc() || end != word.data() + word.size()) BadNumber(word);
   return value;
-}
-
-std::string NonFiniteText(double value) {
-  if (std::isnan(value)) return "nan";
-  return value > 0 ? "inf" : "-inf";
 }
 
 }  // namespace
@@ -111,16 +105,6 @@ Date ParseDate(std::string_view word) {
   const int monthDays = kDays[date.month - 1] + (date.month == 2 && leap ? 1 : 0);
   if (date.day > monthDays) throw bad();
   return date;
-}
-
-std::string NumberText(float value) {
-  return std::isfinite(value) ? FloatText(value) : NonFiniteText(value);
-}
-
-std::string NumberText(double value) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
-  char digits[32];
-  return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
 std::string SecondsText(double seconds) {

@@ -52,10 +52,6 @@ bool IsPlainDecimal(std::string_view word);
 // YYYY-MM-DD naming a day of the Gregorian calendar, years 1..9999.
 Date ParseDate(std::string_view word);
 
-// Shortest text that reads back as the same number; "nan", "inf", "-inf"
-// for values that are not finite.
-std::string NumberText(float value);
-std::string NumberText(double value);
 // Six decimals with trailing zeros (and a bare point) trimmed: "1", "0.016667".
 std::string SecondsText(double seconds);
 

@@ -7,6 +7,7 @@
 #include "app/scenario_lookup.h"
 #include "app/scenario_session.h"
 #include "platform/engine.h"
+#include "platform/float_text.h"
 #include "platform/ui.h"
 
 namespace contrail::scenario {
@@ -47,7 +48,7 @@ void Scene(Session& session) {
 
 void Time(Session& session) {
   const Clock& clock = session.engine().world.clock;
-  session.Print("time: scale=" + NumberText(clock.timeScale) + " game=" + SecondsText(clock.gameTime) +
+  session.Print("time: scale=" + FloatText(clock.timeScale) + " game=" + SecondsText(clock.gameTime) +
                 " real=" + SecondsText(clock.realTime));
 }
 
@@ -73,7 +74,7 @@ void Show(Session& session, const Line& line) {
     session.Print("text: " + line.word(2) + " = \"" + label.text + "\"");
   } else if (what == "fill") {
     const auto& image = Carrier<Image>(session, line, "an image");
-    session.Print("fill: " + line.word(2) + " = " + NumberText(image.fillAmount));
+    session.Print("fill: " + line.word(2) + " = " + FloatText(image.fillAmount));
   } else if (what == "active") {
     Active(session, line);
   } else if (what == "prefs") {

@@ -2,6 +2,8 @@
 // What the player has picked (chapter, level, plane, skin) and the level
 // progression, read from and written through the save owner. One manager runs
 // the game from the splash screen on; managers met in later scenes defer to it.
+#include <vector>
+
 #include "data/save_data.h"
 #include "platform/component.h"
 #include "platform/sequence.h"

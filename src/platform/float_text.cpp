@@ -1,6 +1,7 @@
 #include "platform/float_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace contrail {
@@ -15,6 +16,8 @@ bool ReadsBackAs(std::string_view digits, float value) {
 }  // namespace
 
 std::string FloatText(float value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
   // For a few floats (7.038531e-26 is one) the shortest digits land on a
   // midpoint between two floats once read as a double, and narrow to the
   // neighbour; those get the fewest extra digits that survive (nine always do).

@@ -41,14 +41,8 @@ struct Malformed : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-std::string ShortestText(float value) {
-  if (std::isnan(value)) return "nan";
-  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-  return FloatText(value);
-}
-
 json FloatToJson(float value) {
-  if (!std::isfinite(value)) return ShortestText(value);
+  if (!std::isfinite(value)) return FloatText(value);
   // The JSON layer keeps doubles: carry the double that the float's text names.
   const std::string text = FloatText(value);
   double shortest = 0.0;
@@ -262,7 +256,7 @@ std::string PreferenceStore::DescribeValue(const std::string& key) const {
         if constexpr (std::is_same_v<T, std::int32_t>) {
           return std::to_string(v);
         } else if constexpr (std::is_same_v<T, float>) {
-          return ShortestText(v);
+          return FloatText(v);
         } else {
           return "\"" + v + "\"";
         }

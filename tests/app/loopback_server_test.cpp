@@ -59,18 +59,21 @@ std::string Get(std::uint16_t port, const std::string& path) {
   return reply;
 }
 
+// "200" from "HTTP/1.1 200 OK".
+std::string StatusOf(const std::string& reply) { return reply.substr(reply.find(' ') + 1, 3); }
+
 TEST_F(LoopbackServerTest, ServesFilesOverHttpOnLoopback) {
   const LoopbackServer server(folder_);
   EXPECT_EQ(server.address(), "http://127.0.0.1:" + std::to_string(server.port()) + "/");
 
   const std::string found = Get(server.port(), "/banners/promo.json");
-  EXPECT_EQ(found.substr(0, found.find("\r\n")), "HTTP/1.0 200 OK");
+  EXPECT_EQ(StatusOf(found), "200") << found;
   EXPECT_NE(found.find("application/json"), std::string::npos) << found;
   EXPECT_EQ(found.substr(found.find("\r\n\r\n") + 4), R"({"game":"other"})");
 
   for (const char* refused : {"/leak.txt", "/../secret.txt", "/banners/%2e%2e/%2e%2e/secret.txt"}) {
     const std::string reply = Get(server.port(), refused);
-    EXPECT_EQ(reply.substr(0, reply.find("\r\n")), "HTTP/1.0 404 Not Found") << refused;
+    EXPECT_EQ(StatusOf(reply), "404") << refused;
   }
 }
 

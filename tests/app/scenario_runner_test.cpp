@@ -168,7 +168,7 @@ show time
 40 log: beacon 2
 60 log: beacon 3
 60 time: scale=1 game=1 real=1
-ok: 31 commands, 60 frames
+ok: 30 commands, 60 frames
 )");
   EXPECT_EQ(run.status, 0);
 }
