@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace contrail {
 namespace {
 namespace fs = std::filesystem;
@@ -19,15 +21,14 @@ namespace fs = std::filesystem;
 class LoopbackServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::remove_all(base_);
     fs::create_directories(folder_ / "banners");
     std::ofstream(folder_ / "banners" / "promo.json") << R"({"game":"other"})";
     std::ofstream(base_ / "secret.txt") << "keep out";
     fs::create_symlink(base_ / "secret.txt", folder_ / "leak.txt");
   }
-  void TearDown() override { fs::remove_all(base_); }
 
-  const fs::path base_ = fs::temp_directory_path() / "contrail-loopback-test";
+  const testing::TempFolder temp_{"contrail-loopback"};
+  const fs::path base_ = temp_.path();
   const fs::path folder_ = base_ / "served";
 };
 

@@ -17,6 +17,7 @@
 #include "platform/float_text.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "support/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using testing::TempFolder;
 
 // Logs "beacon N" on every 20th frame step.
 class Beacon : public Component {
@@ -230,11 +232,9 @@ TEST(ScenarioRunner, AQuitFromTheGameEndsTheRunThere) {
 }
 
 TEST(ScenarioRunner, RestartKeepsTheDeviceAndCountsFramesOn) {
-  const fs::path served = fs::temp_directory_path() / "contrail-runner-served";
-  fs::create_directories(served);
-  const Played run = Play("pref Pilot text Ace\ndate 2030-01-31\nserve " + served.string() +
+  const TempFolder served("contrail-runner-served");
+  const Played run = Play("pref Pilot text Ace\ndate 2030-01-31\nserve " + served.path().string() +
                        "\nboot Hangar\nframes 2\nrestart\nshow scene\nshow prefs\nboot Hangar\n");
-  fs::remove_all(served);
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_THAT(run.lines, Contains("2 scene: Splash 0"));
   EXPECT_THAT(run.lines, Contains(R"(2 pref: Pilot = "Ace")"));
@@ -260,8 +260,8 @@ TEST(ScenarioRunner, ATemporaryDataFolderGoesAwayAndAGivenOneIsKept) {
   ASSERT_FALSE(used.empty()) << temporary.output;
   EXPECT_FALSE(fs::exists(used));
 
-  const fs::path kept = fs::temp_directory_path() / "contrail-runner-kept";
-  fs::remove_all(kept);
+  const TempFolder scratch("contrail-runner-kept");
+  const fs::path kept = scratch.path() / "kept";  // not made yet: the run makes it
   RunnerOptions options = WithHangar();
   options.dataFolder = kept;
   options.settings = {"app_id=runner-test"};
@@ -269,7 +269,6 @@ TEST(ScenarioRunner, ATemporaryDataFolderGoesAwayAndAGivenOneIsKept) {
   const Played again = Play("show prefs\ndevice fresh\nshow prefs\n", options);
   EXPECT_THAT(again.lines, ElementsAre("0 pref: Coins = 5", "ok: 3 commands, 0 frames"));
   EXPECT_TRUE(fs::is_directory(kept));
-  fs::remove_all(kept);
 }
 
 TEST(ScenarioRunner, ABadStartingSettingFailsBeforeAnyLine) {
@@ -288,8 +287,8 @@ int RunBinary(const std::string& arguments, const fs::path& output) {
 }
 
 TEST(ContrailBinary, ExitsWithTheScenarioStatusOrTwoOnMisuse) {
-  const fs::path folder = fs::temp_directory_path() / "contrail-binary-test";
-  fs::create_directories(folder);
+  const TempFolder temp("contrail-binary-test");
+  const fs::path& folder = temp.path();
   std::ofstream(folder / "bad.scenario") << "boot\nfly away\n";
   const fs::path output = folder / "out.txt";
 
@@ -302,7 +301,6 @@ TEST(ContrailBinary, ExitsWithTheScenarioStatusOrTwoOnMisuse) {
   EXPECT_EQ(RunBinary("scenario", output), 2);
   EXPECT_EQ(RunBinary("--set nonsense=1 scenario -", output), 2);
   EXPECT_EQ(RunBinary("scenario '" + (folder / "missing").string() + "'", output), 1);
-  fs::remove_all(folder);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "content/initial_save.h"
 #include "content/scenes.h"
 #include "data/all_prefrences.h"
-#include "data/engine_test_fixture.h"
+#include "support/engine_test.h"
 #include "data/game_data_handler.h"
 #include "data/game_manager_t20.h"
 #include "data/pref_keys.h"
@@ -72,7 +72,7 @@ TEST_F(SplashSceneTest, AFreshStartReachesTheMenuWithTheGameManagerAndDefaults) 
   EXPECT_EQ(SoundManager::Instance(), nullptr);  // the splash's own, gone with it
   EXPECT_TRUE(engine->audio.paused());           // sound is off until the player turns it on
   EXPECT_EQ(engine->prefs.Keys().size(), 20u);    // the nineteen defaults and the save
-  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(logged.errors().empty());
 }
 
 TEST_F(SplashSceneTest, WinningTheTutorialOpensCoastalPatrolForTheNextStart) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/engine_test_fixture.h"
+#include "support/engine_test.h"
 #include "platform/prefs.h"
 #include "platform/scene_object.h"
 

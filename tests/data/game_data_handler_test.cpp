@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "data/engine_test_fixture.h"
+#include "support/engine_test.h"
 #include "data/pref_keys.h"
 #include "data/save_json.h"
 #include "platform/prefs.h"
@@ -55,23 +55,23 @@ TEST_F(GameDataHandlerTest, FirstStartStoresTheSceneTreeBeforeAnyFrame) {
   Boot();
   EXPECT_EQ(Stored(), WriteSaveJson(sceneTree));
   EXPECT_EQ(StoredOnDisk(), WriteSaveJson(sceneTree));
-  EXPECT_THAT(lines, ElementsAre("scene: Save 0", "log: Saved"));
+  EXPECT_THAT(logged.lines(), ElementsAre("scene: Save 0", "log: Saved"));
   Frames(3);
-  EXPECT_EQ(Count("log: Saved"), 1);
+  EXPECT_EQ(logged.Count("log: Saved"), 1);
 }
 
 TEST_F(GameDataHandlerTest, LaterStartLoadsTheSaveAndWritesNothing) {
   Boot();
   const std::string saved = Stored();
   Restart();
-  lines.clear();
+  logged.clear();
   sceneTree = Tree("Changed by an update");
 
   GameDataHandler& handler = Boot();
   EXPECT_EQ(handler.gameData, Tree("First"));
   Frames(3);
-  EXPECT_EQ(Count("log: Saved"), 0);
-  EXPECT_THAT(Errors(), IsEmpty());
+  EXPECT_EQ(logged.Count("log: Saved"), 0);
+  EXPECT_THAT(logged.errors(), IsEmpty());
   EXPECT_EQ(Stored(), saved);
 }
 
@@ -96,15 +96,15 @@ TEST_F(GameDataHandlerTest, AStoredTextThatCannotBeUsedIsReportedAndKept) {
     SCOPED_TRACE(c.what);
     Restart();
     engine->prefs.SetString(pref_keys::kGameState, c.stored);
-    lines.clear();
+    logged.clear();
     sceneTree = Tree("Scene");
 
     GameDataHandler& handler = Boot();
     EXPECT_EQ(handler.gameData, sceneTree);
-    EXPECT_THAT(Errors(), ElementsAre(StartsWith("Cannot load the saved game: ")));
-    EXPECT_THAT(Errors().at(0), ::testing::HasSubstr(c.reason));
+    EXPECT_THAT(logged.errors(), ElementsAre(StartsWith("Cannot load the saved game: ")));
+    EXPECT_THAT(logged.errors().at(0), ::testing::HasSubstr(c.reason));
     Frames(2);
-    EXPECT_EQ(Count("log: Saved"), 0);
+    EXPECT_EQ(logged.Count("log: Saved"), 0);
     EXPECT_EQ(Stored(), c.stored);
   }
 }
@@ -115,7 +115,7 @@ TEST_F(GameDataHandlerTest, EveryWriteReplacesTheWholeText) {
   handler.StartSequence(handler.UpdateSave());
   EXPECT_EQ(Stored(), WriteSaveJson(handler.gameData));
   EXPECT_EQ(StoredOnDisk(), Stored());
-  EXPECT_EQ(Count("log: Saved"), 2);
+  EXPECT_EQ(logged.Count("log: Saved"), 2);
 }
 
 TEST_F(GameDataHandlerTest, IsFoundWithoutBeingAskedToRegister) {

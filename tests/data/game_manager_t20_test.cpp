@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/engine_test_fixture.h"
+#include "support/engine_test.h"
 #include "data/game_data_handler.h"
 #include "data/pref_keys.h"
 #include "data/save_json.h"
@@ -98,18 +98,18 @@ TEST_F(GameManagerT20Test, WinningALevelOpensTheNextAndSavesBeforeReturning) {
     sceneTree.data.levelModel[c.won].unlockNextOnSucces = c.leadsOn;
     GameManagerT20& manager = Boot();
     const std::string storedBefore = engine->prefs.GetString(pref_keys::kGameState);
-    lines.clear();
+    logged.clear();
 
     manager.UnlockNextLevel(c.won);
     EXPECT_EQ(Locks(Live()), c.locksAfter);
-    EXPECT_EQ(Count("log: Saved"), c.writes);
+    EXPECT_EQ(logged.Count("log: Saved"), c.writes);
     EXPECT_EQ(Stored(), Live());
     if (c.writes == 0) {
       EXPECT_EQ(engine->prefs.GetString(pref_keys::kGameState), storedBefore);
     }
     Frames(2);
-    EXPECT_EQ(Count("log: Saved"), c.writes);
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(logged.Count("log: Saved"), c.writes);
+    EXPECT_TRUE(logged.errors().empty());
   }
 }
 
@@ -167,7 +167,7 @@ TEST_F(GameManagerT20Test, IndicesOutsideTheTablesThrowNamingTheIndex) {
     }
     manager.selectedCharacter = 0;
   }
-  EXPECT_EQ(Count("log: Saved"), 1);  // only the first start's
+  EXPECT_EQ(logged.Count("log: Saved"), 1);  // only the first start's
 }
 
 TEST_F(GameManagerT20Test, WithoutASaveOwnerTheSaveIsOutOfReach) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
+#include "support/log_capture.h"
 
 namespace contrail {
 namespace {
@@ -76,23 +76,6 @@ GameData ReadOrFail(std::string_view text) {
   EXPECT_EQ(result.error, "");
   return result.data.value_or(GameData{});
 }
-
-class CapturedLog {
- public:
-  CapturedLog()
-      : previous_(log::SetSink([this](std::string_view channel, std::string_view text) {
-          lines_.push_back(std::string(channel) + ": " + std::string(text));
-        })) {}
-  ~CapturedLog() { log::SetSink(std::move(previous_)); }
-  CapturedLog(const CapturedLog&) = delete;
-  CapturedLog& operator=(const CapturedLog&) = delete;
-
-  const std::vector<std::string>& lines() const { return lines_; }
-
- private:
-  std::vector<std::string> lines_;
-  log::Sink previous_;
-};
 
 TEST(SaveJsonWrite, ConstructionValuesLevel) {
   GameData game;
@@ -210,7 +193,7 @@ TEST(SaveJsonFloats, ShortestTextAndBitExactRoundTrip) {
 TEST(SaveJsonFloats, NonFiniteWrittenAsZeroAndLogged) {
   for (const float value : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity()}) {
-    const CapturedLog log;
+    const testing::LogCapture log;
     const std::string text = WriteSaveJson(WithHealth(value));
     EXPECT_NE(text.find(R"("health":0,)"), std::string::npos) << text;
     ASSERT_EQ(log.lines().size(), 1u);

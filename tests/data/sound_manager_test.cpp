@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "data/engine_test_fixture.h"
+#include "support/engine_test.h"
 #include "platform/audio.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
@@ -94,8 +94,8 @@ TEST_F(SoundManagerTest, MusicPlaysAtItsOwnVolumeAndRestartsWhenPlayedAgain) {
   sound.PlayBGSound(level);
   EXPECT_EQ(sound.background2D->clip, level);
   EXPECT_TRUE(sound.background2D->isPlaying());
-  EXPECT_EQ(Count("music: menu"), 2);
-  EXPECT_EQ(Count("music: level"), 1);
+  EXPECT_EQ(logged.Count("music: menu"), 2);
+  EXPECT_EQ(logged.Count("music: level"), 1);
 }
 
 TEST_F(SoundManagerTest, ClicksOverlapOnTheEffectsSource) {
@@ -105,7 +105,7 @@ TEST_F(SoundManagerTest, ClicksOverlapOnTheEffectsSource) {
   sound.PlaybuttonSound(click);
   EXPECT_EQ(sound.gameplayAsource->playingOneShots(), 2u);
   EXPECT_EQ(sound.background2D->playingOneShots(), 0u);
-  EXPECT_EQ(Count("sound: click"), 2);
+  EXPECT_EQ(logged.Count("sound: click"), 2);
   Frames(3);
   EXPECT_EQ(sound.gameplayAsource->playingOneShots(), 0u);
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/engine_test_fixture.h"
+#include "support/engine_test.h"
 #include "platform/scene_object.h"
 
 namespace contrail::testing {

@@ -4,30 +4,22 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/adverts.h"
-#include "platform/log.h"
 #include "platform/opener.h"
+#include "support/files.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace contrail {
 namespace {
 
 class ReportedLinesTest : public ::testing::Test {
  protected:
-  ReportedLinesTest()
-      : previousSink_(log::SetSink([this](std::string_view channel, std::string_view text) {
-          lines.push_back(std::string(channel) + ": " + std::string(text));
-        })) {}
-  ~ReportedLinesTest() override { log::SetSink(previousSink_); }
-
-  std::vector<std::string> lines;
-
- private:
-  log::Sink previousSink_;
+  testing::LogCapture logged;
 };
 
 using AdServiceTest = ReportedLinesTest;
@@ -40,7 +32,7 @@ TEST_F(AdServiceTest, RecordsAndReportsEveryRequestButNeverHasAVideoReady) {
   EXPECT_FALSE(ads.IsRewardedVideoReady(1));
   ads.ShowRewardedVideo(1);
 
-  EXPECT_EQ(lines, (std::vector<std::string>{"ad: banner 0", "ad: interstitial 2",
+  EXPECT_EQ(logged.lines(), (std::vector<std::string>{"ad: banner 0", "ad: interstitial 2",
                                              "ad: rewarded-load 1", "ad: rewarded-show 1"}));
   using Kind = AdRequest::Kind;
   ASSERT_EQ(ads.requests().size(), 4u);
@@ -73,11 +65,11 @@ TEST_F(OpenerTest, RefusesAnythingButAPlainWebAddress) {
   };
   AddressOpener opener;
   for (const std::string& address : refused) {
-    lines.clear();
+    logged.clear();
     EXPECT_FALSE(opener.Open(address)) << address;
-    ASSERT_EQ(lines.size(), 1u) << address;
-    EXPECT_TRUE(lines[0].starts_with("error: refusing to open address: ")) << lines[0];
-    EXPECT_EQ(lines[0].find_first_of(std::string("\n\t\x7f\0", 4)), std::string::npos);
+    ASSERT_EQ(logged.lines().size(), 1u) << address;
+    EXPECT_TRUE(logged.lines()[0].starts_with("error: refusing to open address: ")) << logged.lines()[0];
+    EXPECT_EQ(logged.lines()[0].find_first_of(std::string("\n\t\x7f\0", 4)), std::string::npos);
   }
 }
 
@@ -90,23 +82,17 @@ TEST_F(OpenerTest, AcceptsAndReportsWebAddresses) {
   };
   AddressOpener opener;
   for (const std::string& address : accepted) {
-    lines.clear();
+    logged.clear();
     EXPECT_TRUE(opener.Open(address)) << address;
-    EXPECT_EQ(lines, std::vector<std::string>{"url: " + address});
+    EXPECT_EQ(logged.lines(), std::vector<std::string>{"url: " + address});
   }
 }
 
 // Launching with a stand-in xdg-open first on the search path.
 class LaunchTest : public ReportedLinesTest {
  protected:
-  LaunchTest() : oldPath_(getenv("PATH") ? getenv("PATH") : "") {
-    char pattern[] = "/tmp/opener_test_XXXXXX";
-    dir_ = mkdtemp(pattern);
-  }
-  ~LaunchTest() override {
-    setenv("PATH", oldPath_.c_str(), 1);
-    std::filesystem::remove_all(dir_);
-  }
+  LaunchTest() : oldPath_(getenv("PATH") ? getenv("PATH") : "") {}
+  ~LaunchTest() override { setenv("PATH", oldPath_.c_str(), 1); }
 
   void InstallRecordingOpener() {
     const auto script = dir_ / "xdg-open";
@@ -121,12 +107,11 @@ class LaunchTest : public ReportedLinesTest {
     const auto recorded = dir_ / "xdg-open.args";
     for (int i = 0; i < 500 && !std::filesystem::exists(recorded); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::stringstream text;
-    text << std::ifstream(recorded).rdbuf();
-    return text.str();
+    return testing::Slurp(recorded);
   }
 
-  std::filesystem::path dir_;
+  testing::TempFolder temp_{"contrail-opener"};
+  const std::filesystem::path dir_ = temp_.path();
 
  private:
   std::string oldPath_;
@@ -138,17 +123,17 @@ TEST_F(LaunchTest, HandsTheAddressOverAsOneArgumentWithoutAShell) {
   AddressOpener opener(AddressOpener::Mode::Launch);
   EXPECT_TRUE(opener.Open(address));
   EXPECT_EQ(RecordedArguments(), "1\n" + address + "\n");
-  EXPECT_EQ(lines, std::vector<std::string>{"url: " + address});
+  EXPECT_EQ(logged.lines(), std::vector<std::string>{"url: " + address});
 }
 
 TEST_F(LaunchTest, ReportsAnOpenerThatCannotStart) {
   setenv("PATH", dir_.c_str(), 1);
   AddressOpener opener(AddressOpener::Mode::Launch);
   EXPECT_FALSE(opener.Open("https://example.org/"));
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "url: https://example.org/");
-  EXPECT_TRUE(lines[1].starts_with("error: cannot start xdg-open for https://example.org/"))
-      << lines[1];
+  ASSERT_EQ(logged.lines().size(), 2u);
+  EXPECT_EQ(logged.lines()[0], "url: https://example.org/");
+  EXPECT_TRUE(logged.lines()[1].starts_with("error: cannot start xdg-open for https://example.org/"))
+      << logged.lines()[1];
 }
 
 }  // namespace

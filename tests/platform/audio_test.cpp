@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
 #include "platform/template.h"
 #include "platform/world.h"
+#include "support/log_capture.h"
 
 namespace contrail {
 namespace {
@@ -25,23 +25,14 @@ std::shared_ptr<const AudioClip> Clip(std::string name, double seconds) {
 
 class AudioTest : public ::testing::Test {
  protected:
-  AudioTest()
-      : previousSink_(log::SetSink([this](std::string_view channel, std::string_view text) {
-          lines.push_back(std::string(channel) + ": " + std::string(text));
-        })) {}
-  ~AudioTest() override { log::SetSink(previousSink_); }
-
   void RunSeconds(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) world.Frame(kFrame);
   }
 
-  std::vector<std::string> lines;
+  testing::LogCapture logged;  // outlives the world, which may log as it goes
   World world;
   SceneObject& object = world.CreateObject("MusicPlayer");
   AudioSource& source = object.AddComponent<AudioSource>();
-
- private:
-  log::Sink previousSink_;
 };
 
 TEST_F(AudioTest, PlayingAgainRestartsFromTheBeginning) {
@@ -55,7 +46,7 @@ TEST_F(AudioTest, PlayingAgainRestartsFromTheBeginning) {
   EXPECT_EQ(source.time(), 0);
   RunSeconds(0.25);
   EXPECT_NEAR(source.time(), 0.25, 1e-6);
-  EXPECT_EQ(lines, (std::vector<std::string>{"music: menu_theme", "music: menu_theme"}));
+  EXPECT_EQ(logged.lines(), (std::vector<std::string>{"music: menu_theme", "music: menu_theme"}));
 }
 
 TEST_F(AudioTest, RunsOnRealTimeWhateverTheTimeScale) {
@@ -95,7 +86,7 @@ TEST_F(AudioTest, DoesNothingWithoutAClip) {
   EXPECT_FALSE(source.isPlaying());
   source.PlayOneShot(nullptr);
   EXPECT_EQ(source.playingOneShots(), 0u);
-  EXPECT_TRUE(lines.empty());
+  EXPECT_TRUE(logged.lines().empty());
 }
 
 TEST_F(AudioTest, SettingAnotherClipEndsThePlayingOne) {
@@ -122,7 +113,7 @@ TEST_F(AudioTest, OneShotsOverlapAndEndByThemselves) {
   RunSeconds(0.5);
   EXPECT_EQ(source.playingOneShots(), 0u);
   EXPECT_TRUE(source.isPlaying());
-  EXPECT_EQ(lines, (std::vector<std::string>{"music: race_theme", "sound: coin", "sound: coin"}));
+  EXPECT_EQ(logged.lines(), (std::vector<std::string>{"music: race_theme", "sound: coin", "sound: coin"}));
 }
 
 TEST_F(AudioTest, AnInactiveSourceIsSilentAndRefusesToPlay) {
@@ -133,12 +124,12 @@ TEST_F(AudioTest, AnInactiveSourceIsSilentAndRefusesToPlay) {
   EXPECT_FALSE(source.isPlaying());
   EXPECT_EQ(source.playingOneShots(), 0u);
 
-  lines.clear();
+  logged.clear();
   source.Play();
   source.PlayOneShot(Clip("coin", 1));
   EXPECT_FALSE(source.isPlaying());
   EXPECT_EQ(source.playingOneShots(), 0u);
-  EXPECT_EQ(lines,
+  EXPECT_EQ(logged.lines(),
             (std::vector<std::string>{"error: cannot play race_theme on inactive MusicPlayer",
                                       "error: cannot play coin on inactive MusicPlayer"}));
 }
@@ -157,7 +148,7 @@ TEST_F(AudioTest, PlayOnCreatePlaysWhenFirstEnabledOnly) {
   copy.SetActive(false);
   copy.SetActive(true);
   EXPECT_FALSE(copied->isPlaying());
-  EXPECT_EQ(lines, (std::vector<std::string>{"music: desert_theme"}));
+  EXPECT_EQ(logged.lines(), (std::vector<std::string>{"music: desert_theme"}));
 }
 
 TEST_F(AudioTest, PauseReportsOnlyChanges) {
@@ -169,7 +160,7 @@ TEST_F(AudioTest, PauseReportsOnlyChanges) {
   audio.SetPaused(false);
   audio.SetPaused(false);
   EXPECT_FALSE(audio.paused());
-  EXPECT_EQ(lines, (std::vector<std::string>{"audio: paused", "audio: resumed"}));
+  EXPECT_EQ(logged.lines(), (std::vector<std::string>{"audio: paused", "audio: resumed"}));
 }
 
 }  // namespace

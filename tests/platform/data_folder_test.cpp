@@ -1,67 +1,33 @@
 #include "platform/data_folder.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <algorithm>
-#include <csignal>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
+#include "support/file_size_limit.h"
+#include "support/files.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace contrail {
 namespace {
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void Spit(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> Entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing::Entries;
+using testing::Slurp;
+using testing::Spit;
 
 // A fresh scratch folder; the data folder is its "data" child, which does not
 // exist until something creates it. Error lines logged are kept.
-class DataFolderTest : public testing::Test {
+class DataFolderTest : public ::testing::Test {
  protected:
-  DataFolderTest() {
-    std::string pattern = (fs::temp_directory_path() / "contrail-data-XXXXXX").string();
-    scratch_ = mkdtemp(pattern.data());
-    root_ = scratch_ / "data";
-    previousSink_ = log::SetSink([this](std::string_view channel, std::string_view text) {
-      if (channel == "error") errors_.emplace_back(text);
-    });
-  }
-  ~DataFolderTest() override {
-    log::SetSink(std::move(previousSink_));
-    fs::remove_all(scratch_);
-  }
-
-  bool LoggedErrorContaining(const std::string& part) const {
-    return std::any_of(errors_.begin(), errors_.end(),
-                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
-  }
-
-  fs::path scratch_;
-  fs::path root_;
-  std::vector<std::string> errors_;
-  log::Sink previousSink_;
+  testing::TempFolder temp_{"contrail-data"};
+  const fs::path scratch_ = temp_.path();
+  const fs::path root_ = scratch_ / "data";
+  testing::LogCapture logged_;
 };
 
 // Sets (or with nullopt unsets) an environment variable while it lives.
@@ -129,7 +95,7 @@ TEST_F(DataFolderTest, RefusesPathsThatLeaveTheFolder) {
   for (const std::string& path : escapes) {
     SCOPED_TRACE(path);
     DataFolder folder(root_);
-    errors_.clear();
+    logged_.clear();
     EXPECT_FALSE(folder.Exists(path));
     EXPECT_EQ(folder.Read(path), std::nullopt);
     EXPECT_FALSE(folder.Write(path, "overwritten"));
@@ -137,8 +103,8 @@ TEST_F(DataFolderTest, RefusesPathsThatLeaveTheFolder) {
     EXPECT_FALSE(folder.MakeFolder(path));
     EXPECT_FALSE(folder.DeleteFolder(path));
     EXPECT_EQ(folder.Resolve(path), std::nullopt);
-    EXPECT_EQ(errors_.size(), 7u);
-    EXPECT_TRUE(LoggedErrorContaining("refused data path"));
+    EXPECT_EQ(logged_.errors().size(), 7u);
+    EXPECT_TRUE(logged_.HasErrorContaining("refused data path"));
   }
   EXPECT_EQ(Entries(scratch_ / "outside"), std::vector<std::string>{"secret"});
   EXPECT_EQ(Slurp(scratch_ / "outside" / "secret"), "keep");
@@ -150,7 +116,7 @@ TEST_F(DataFolderTest, FollowsSymlinksThatStayInside) {
   ASSERT_TRUE(folder.Write("saves/slot1", "state"));
   fs::create_directory_symlink(root_ / "saves", root_ / "current");
   EXPECT_EQ(folder.Read("current/slot1"), "state");
-  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(logged_.errors().empty());
 }
 
 TEST_F(DataFolderTest, WritesCreateTheFolderOnDemandAndReadBack) {
@@ -164,16 +130,16 @@ TEST_F(DataFolderTest, WritesCreateTheFolderOnDemandAndReadBack) {
   ASSERT_TRUE(folder.Write("saves/slot1.json", "replaced"));
   EXPECT_EQ(folder.Read("saves/slot1.json"), "replaced");
   EXPECT_EQ(Entries(root_ / "saves"), std::vector<std::string>{"slot1.json"});
-  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(logged_.errors().empty());
 
   EXPECT_EQ(folder.Read("saves/missing"), std::nullopt);
-  EXPECT_TRUE(LoggedErrorContaining("No such file or directory"));
+  EXPECT_TRUE(logged_.HasErrorContaining("No such file or directory"));
 }
 
 TEST_F(DataFolderTest, ListsEntriesSorted) {
   DataFolder folder(root_);
   EXPECT_TRUE(folder.List("").empty()) << "a folder not made yet has no entries";
-  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(logged_.errors().empty());
   for (const char* name : {"b", "a", "C", "a.txt"}) ASSERT_TRUE(folder.Write(name, "x"));
   ASSERT_TRUE(folder.MakeFolder("sub"));
   EXPECT_EQ(folder.List(""), (std::vector<std::string>{"C", "a", "a.txt", "b", "sub"}));
@@ -181,7 +147,7 @@ TEST_F(DataFolderTest, ListsEntriesSorted) {
   EXPECT_TRUE(folder.List("sub").empty());
 
   EXPECT_TRUE(folder.List("a").empty());
-  EXPECT_TRUE(LoggedErrorContaining("Not a directory"));
+  EXPECT_TRUE(logged_.HasErrorContaining("Not a directory"));
 }
 
 TEST_F(DataFolderTest, MakesAndDeletesFolders) {
@@ -195,12 +161,12 @@ TEST_F(DataFolderTest, MakesAndDeletesFolders) {
   EXPECT_FALSE(folder.Exists("a/b"));
   EXPECT_TRUE(folder.Exists("a/keep"));
   EXPECT_TRUE(folder.DeleteFolder("a/b")) << "already gone";
-  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(logged_.errors().empty());
 
   EXPECT_FALSE(folder.DeleteFolder("a/keep"));
   EXPECT_TRUE(folder.Exists("a/keep"));
   EXPECT_FALSE(folder.MakeFolder("a/keep"));
-  EXPECT_EQ(errors_.size(), 2u);
+  EXPECT_EQ(logged_.errors().size(), 2u);
 }
 
 TEST_F(DataFolderTest, RefusesToTreatTheRootAsAFile) {
@@ -211,7 +177,7 @@ TEST_F(DataFolderTest, RefusesToTreatTheRootAsAFile) {
   EXPECT_FALSE(folder.DeleteFolder("."));
   EXPECT_FALSE(folder.Write("", "x"));
   EXPECT_EQ(folder.Read("."), std::nullopt);
-  EXPECT_EQ(errors_.size(), 5u);
+  EXPECT_EQ(logged_.errors().size(), 5u);
   EXPECT_EQ(Entries(root_), std::vector<std::string>{"file"});
 }
 
@@ -223,7 +189,7 @@ TEST_F(DataFolderTest, ResolvesInsideTheRoot) {
   DataFolder trailingSlash(root_.string() + "/");
   EXPECT_EQ(trailingSlash.Resolve("prefs.json"), root_ / "prefs.json");
   EXPECT_TRUE(trailingSlash.Write("prefs.json", "{}"));
-  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(logged_.errors().empty());
 }
 
 TEST_F(DataFolderTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
@@ -246,48 +212,29 @@ TEST_F(DataFolderTest, AtomicWriteFailsWithoutAFolder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    errors_.clear();
+    logged_.clear();
     EXPECT_FALSE(WriteFileAtomically(c.file, "bytes"));
-    ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_NE(errors_[0].find(c.file.string()), std::string::npos) << errors_[0];
-    EXPECT_NE(errors_[0].find(c.reason), std::string::npos) << errors_[0];
+    const std::vector<std::string> errors = logged_.errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(c.file.string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
   }
   EXPECT_EQ(Slurp(scratch_ / "plain"), "x");
 }
-
-// Files may not grow past `bytes` while it lives: a disk that fills up.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : previousSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limited = previous_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousSignal_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previousSignal_)(int);
-};
 
 TEST_F(DataFolderTest, AtomicWriteThatRunsOutOfSpaceKeepsTheOldFile) {
   fs::create_directory(root_);
   Spit(root_ / "save", "old save");
   {
-    FileSizeLimit limit(100);
+    testing::FileSizeLimit limit(100);
     EXPECT_FALSE(WriteFileAtomically(root_ / "save", std::string(1000, 'n')));
   }
   EXPECT_EQ(Slurp(root_ / "save"), "old save");
   EXPECT_EQ(Entries(root_), std::vector<std::string>{"save"});
-  ASSERT_EQ(errors_.size(), 1u);
-  EXPECT_NE(errors_[0].find((root_ / "save").string()), std::string::npos) << errors_[0];
-  EXPECT_NE(errors_[0].find("File too large"), std::string::npos) << errors_[0];
+  const std::vector<std::string> errors = logged_.errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find((root_ / "save").string()), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("File too large"), std::string::npos) << errors[0];
 }
 
 }  // namespace

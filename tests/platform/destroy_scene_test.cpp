@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "platform/log.h"
 #include "platform/world.h"
-#include "recorder.h"
+#include "support/log_capture.h"
+#include "support/recorder.h"
 
 namespace contrail::testing {
 namespace {
@@ -92,10 +92,7 @@ TEST_F(DestroySceneTest, DelayedDestroyWaitsForGameTime) {
 }
 
 TEST_F(DestroySceneTest, SceneLoadReplacesTheSceneAtTheEndOfTheFrame) {
-  Journal lines;
-  auto previous = log::SetSink([&](std::string_view channel, std::string_view text) {
-    lines.push_back(std::string(channel) + ": " + std::string(text));
-  });
+  const LogCapture logged;
   withSurvivor = true;
   world.BootScene("First");
   Ref<SceneObject> keeper(world.FindByName("Keeper"));
@@ -116,8 +113,7 @@ TEST_F(DestroySceneTest, SceneLoadReplacesTheSceneAtTheEndOfTheFrame) {
   world.Frame(kStep);
   EXPECT_THAT(journal, ElementsAre("New.first", "Keeper.physics", "New.physics", "Keeper.frame",
                                    "New.frame", "Keeper.late", "New.late"));
-  EXPECT_THAT(lines, ElementsAre("scene: First 0", "scene: Second 1"));
-  log::SetSink(previous);
+  EXPECT_THAT(logged.lines(), ElementsAre("scene: First 0", "scene: Second 1"));
 }
 
 TEST_F(DestroySceneTest, ObjectDestroyedInItsCreationNeverRunsAFirstFrame) {
@@ -132,16 +128,13 @@ TEST_F(DestroySceneTest, ObjectDestroyedInItsCreationNeverRunsAFirstFrame) {
 
 TEST_F(DestroySceneTest, UnknownSceneIsRefusedWithAnError) {
   world.BootScene("First");
-  std::string error;
-  auto previous = log::SetSink([&](std::string_view channel, std::string_view text) {
-    if (channel == "error") error = text;
-  });
+  const LogCapture logged;
   EXPECT_FALSE(world.LoadScene("Nowhere"));
   EXPECT_FALSE(world.LoadScene(7));
   world.Frame(kStep);
   EXPECT_EQ(world.activeSceneName(), "First");
-  EXPECT_THAT(error, HasSubstr("7"));
-  log::SetSink(previous);
+  ASSERT_FALSE(logged.errors().empty());
+  EXPECT_THAT(logged.errors().back(), HasSubstr("7"));
 }
 
 TEST(TagLookup, SeesActiveObjectsOnlyInHierarchyOrder) {

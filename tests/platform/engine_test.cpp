@@ -5,6 +5,7 @@
 
 #include "platform/engine.h"
 #include "platform/shared_instance.h"
+#include "support/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -25,14 +26,8 @@ class Claimer : public Component {
 
 class EngineTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("contrail-engine-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-  fs::path folder;
+  const testing::TempFolder temp_{"contrail-engine"};
+  const fs::path folder = temp_.path();
 };
 
 TEST_F(EngineTest, TheStoreSavesWhenTheProgramEndsNormally) {

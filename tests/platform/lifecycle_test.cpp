@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "platform/world.h"
-#include "recorder.h"
+#include "support/recorder.h"
 
 namespace contrail::testing {
 namespace {

@@ -1,70 +1,36 @@
 #include "platform/prefs.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <limits>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
+#include "support/file_size_limit.h"
+#include "support/files.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace contrail {
 namespace {
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void Spit(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::vector<std::string> Entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing::Entries;
+using testing::Slurp;
+using testing::Spit;
 
 bool SameFloat(float a, float b) {
   return std::isnan(a) ? std::isnan(b) : std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
 // A fresh folder holding prefs.json, and the error lines logged meanwhile.
-class PrefsTest : public testing::Test {
+class PrefsTest : public ::testing::Test {
  protected:
-  PrefsTest() {
-    std::string pattern = (fs::temp_directory_path() / "contrail-prefs-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    file_ = folder_ / "prefs.json";
-    previousSink_ = log::SetSink([this](std::string_view channel, std::string_view text) {
-      if (channel == "error") errors_.emplace_back(text);
-    });
-  }
-  ~PrefsTest() override {
-    log::SetSink(std::move(previousSink_));
-    fs::remove_all(folder_);
-  }
-
-  bool LoggedErrorContaining(const std::string& part) const {
-    return std::any_of(errors_.begin(), errors_.end(),
-                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
-  }
-
   std::vector<std::string> CorruptCopies() const {
     std::vector<std::string> names;
     for (const std::string& name : Entries(folder_)) {
@@ -73,10 +39,10 @@ class PrefsTest : public testing::Test {
     return names;
   }
 
-  fs::path folder_;
-  fs::path file_;
-  std::vector<std::string> errors_;
-  log::Sink previousSink_;
+  testing::TempFolder temp_{"contrail-prefs"};
+  const fs::path folder_ = temp_.path();
+  const fs::path file_ = folder_ / "prefs.json";
+  testing::LogCapture logged_;
 };
 
 TEST_F(PrefsTest, ReadsDefaultsForMissingKeysAndOtherKinds) {
@@ -164,7 +130,7 @@ TEST_F(PrefsTest, RefusesInvalidUtf8AndKeepsTheOldValue) {
   store.SetInt("\xC0\xAF", 1);
   EXPECT_EQ(store.GetString("name"), "ok");
   EXPECT_EQ(store.Keys(), std::vector<std::string>{"name"});
-  EXPECT_EQ(errors_.size(), 2u);
+  EXPECT_EQ(logged_.errors().size(), 2u);
   EXPECT_TRUE(store.Save());
 }
 
@@ -173,13 +139,13 @@ TEST_F(PrefsTest, OnlySaveAndLoadTouchTheDisk) {
   PreferenceStore store(file_);
   store.SetInt("a", 1);
   EXPECT_EQ(Slurp(file_), "garbage");
-  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(logged_.errors().empty());
 
   fs::remove(file_);
   store.Load();
   EXPECT_TRUE(store.Keys().empty()) << "Load replaces what was in memory";
   EXPECT_FALSE(fs::exists(file_));
-  EXPECT_TRUE(errors_.empty()) << "a missing file is a first run, not an error";
+  EXPECT_TRUE(logged_.errors().empty()) << "a missing file is a first run, not an error";
 }
 
 TEST_F(PrefsTest, SaveAndLoadKeepEveryValueExactly) {
@@ -211,7 +177,7 @@ TEST_F(PrefsTest, SaveAndLoadKeepEveryValueExactly) {
 
   PreferenceStore reloaded(file_);
   reloaded.Load();
-  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(logged_.errors().empty());
   EXPECT_EQ(reloaded.Keys(), store.Keys());
   for (std::size_t i = 0; i < floats.size(); ++i) {
     const float back = reloaded.GetFloat("float " + std::to_string(i), 99.0f);
@@ -253,7 +219,7 @@ TEST_F(PrefsTest, AcceptsHandEditedFiles) {
     PreferenceStore store(file_);
     store.Load();
     EXPECT_EQ(store.Keys(), c.keys);
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(logged_.errors().empty());
     EXPECT_EQ(Slurp(file_), c.bytes);
   }
   PreferenceStore store(file_);
@@ -285,7 +251,7 @@ TEST_F(PrefsTest, MovesAnUnreadableFileAsideAndStartsEmpty) {
   for (const char* bytes : cases) {
     SCOPED_TRACE(bytes);
     for (const std::string& name : CorruptCopies()) fs::remove(folder_ / name);
-    errors_.clear();
+    logged_.clear();
     Spit(file_, bytes);
 
     PreferenceStore store(file_);
@@ -297,9 +263,10 @@ TEST_F(PrefsTest, MovesAnUnreadableFileAsideAndStartsEmpty) {
     const std::vector<std::string> copies = CorruptCopies();
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(Slurp(folder_ / copies[0]), bytes);
-    ASSERT_EQ(errors_.size(), 2u);
-    EXPECT_NE(errors_[0].find(file_.string()), std::string::npos) << errors_[0];
-    EXPECT_NE(errors_[1].find((folder_ / copies[0]).string()), std::string::npos) << errors_[1];
+    const std::vector<std::string> errors = logged_.errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find(file_.string()), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find((folder_ / copies[0]).string()), std::string::npos) << errors[1];
   }
 }
 
@@ -317,7 +284,7 @@ TEST_F(PrefsTest, NeverOverwritesAnEarlierCorruptCopy) {
   std::vector<std::string> contents = {Slurp(folder_ / copies[0]), Slurp(folder_ / copies[1])};
   std::sort(contents.begin(), contents.end());
   EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
-  EXPECT_TRUE(LoggedErrorContaining("moved unreadable preferences"));
+  EXPECT_TRUE(logged_.HasErrorContaining("moved unreadable preferences"));
 }
 
 TEST_F(PrefsTest, MovesAsideAFileThatCannotBeRead) {
@@ -325,7 +292,7 @@ TEST_F(PrefsTest, MovesAsideAFileThatCannotBeRead) {
   PreferenceStore store(file_);
   store.Load();
   EXPECT_TRUE(store.Keys().empty());
-  EXPECT_TRUE(LoggedErrorContaining("Is a directory"));
+  EXPECT_TRUE(logged_.HasErrorContaining("Is a directory"));
   EXPECT_EQ(CorruptCopies().size(), 1u);
   store.SetInt("a", 1);
   EXPECT_TRUE(store.Save());
@@ -337,8 +304,9 @@ TEST_F(PrefsTest, FailedSaveKeepsMemoryAndReportsTheFile) {
   fs::remove_all(folder_);
 
   EXPECT_FALSE(store.Save());
-  ASSERT_FALSE(errors_.empty());
-  EXPECT_NE(errors_[0].find(file_.string()), std::string::npos) << errors_[0];
+  const std::vector<std::string> errors = logged_.errors();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].find(file_.string()), std::string::npos) << errors[0];
   EXPECT_EQ(store.GetString("pilot"), "Ace");
 
   fs::create_directory(folder_);
@@ -353,30 +321,9 @@ TEST_F(PrefsTest, FailsWhenTheFolderIsARegularFile) {
   PreferenceStore store(folder_ / "not-a-folder" / "prefs.json");
   store.SetInt("a", 1);
   EXPECT_FALSE(store.Save());
-  EXPECT_TRUE(LoggedErrorContaining("Not a directory"));
+  EXPECT_TRUE(logged_.HasErrorContaining("Not a directory"));
   EXPECT_EQ(Slurp(folder_ / "not-a-folder"), "x");
 }
-
-// Files may not grow past `bytes` while it lives: a disk that fills up.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : previousSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limited = previous_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousSignal_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previousSignal_)(int);
-};
 
 TEST_F(PrefsTest, FailedSaveLeavesTheOldFileIntact) {
   PreferenceStore store(file_);
@@ -386,12 +333,12 @@ TEST_F(PrefsTest, FailedSaveLeavesTheOldFileIntact) {
 
   store.SetString("large", std::string(4096, 'x'));
   {
-    FileSizeLimit limit(1024);
+    testing::FileSizeLimit limit(1024);
     EXPECT_FALSE(store.Save());
   }
   EXPECT_EQ(Slurp(file_), before);
   EXPECT_EQ(Entries(folder_), std::vector<std::string>{"prefs.json"}) << "the temporary is removed";
-  EXPECT_TRUE(LoggedErrorContaining(file_.string()));
+  EXPECT_TRUE(logged_.HasErrorContaining(file_.string()));
   EXPECT_EQ(store.GetString("large").size(), 4096u);
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/world.h"
+#include "support/log_capture.h"
 
 namespace contrail {
 namespace {
@@ -88,16 +88,12 @@ TEST_F(ResourcesFolderTest, ReplacingAnAssetKeepsItsPlace) {
 }
 
 TEST(ResourcesTest, RefusesAnEmptyPointer) {
-  std::vector<std::string> errors;
-  const log::Sink previous = log::SetSink([&](std::string_view channel, std::string_view text) {
-    if (channel == "error") errors.emplace_back(text);
-  });
+  const testing::LogCapture logged;
   Resources resources;
   resources.Add("Sounds/coin", std::shared_ptr<const AudioClip>());
-  log::SetSink(previous);
 
   EXPECT_TRUE(resources.LoadAll<AudioClip>("Sounds").empty());
-  EXPECT_EQ(errors, std::vector<std::string>{"resource Sounds/coin added without an asset"});
+  EXPECT_EQ(logged.errors(), std::vector<std::string>{"resource Sounds/coin added without an asset"});
 }
 
 }  // namespace

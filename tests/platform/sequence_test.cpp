@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/log.h"
 #include "platform/world.h"
-#include "recorder.h"
+#include "support/log_capture.h"
+#include "support/recorder.h"
 
 namespace contrail::testing {
 namespace {
@@ -205,15 +205,11 @@ TEST_F(SequenceTest, DestroyingTheOwnerEndsItsSequencesAtTheEndOfTheFrame) {
 }
 
 TEST_F(SequenceTest, AnExceptionInASequenceIsLoggedAndEndsIt) {
-  std::vector<std::string> errors;
-  auto previous = log::SetSink([&](std::string_view channel, std::string_view text) {
-    if (channel == "error") errors.emplace_back(text);
-  });
+  const LogCapture logged;
   SequenceRef ref = seq->StartSequence("boom", seq->Throws());
   world.Frame(kStep);
   EXPECT_FALSE(world.sequences.IsRunning(ref));
-  EXPECT_THAT(errors, ElementsAre(::testing::HasSubstr("boom")));
-  log::SetSink(previous);
+  EXPECT_THAT(logged.errors(), ElementsAre(::testing::HasSubstr("boom")));
 }
 
 }  // namespace

@@ -5,21 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
+#include "support/log_capture.h"
 
 namespace contrail {
 namespace {
 
-class SettingsTest : public testing::Test {
+class SettingsTest : public ::testing::Test {
  protected:
-  SettingsTest()
-      : previousSink_(log::SetSink([this](std::string_view channel, std::string_view text) {
-          if (channel == "error") errors_.emplace_back(text);
-        })) {}
-  ~SettingsTest() override { log::SetSink(std::move(previousSink_)); }
-
-  std::vector<std::string> errors_;
-  log::Sink previousSink_;
+  testing::LogCapture logged_;
 };
 
 TEST_F(SettingsTest, StartsAtTheDocumentedDefaults) {
@@ -40,10 +33,10 @@ TEST_F(SettingsTest, SetChangesOnlyKnownSettings) {
   Settings settings;
   EXPECT_TRUE(settings.Set("app_id", "contrail-beta"));
   EXPECT_EQ(settings.Get("app_id"), "contrail-beta");
-  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(logged_.errors().empty());
 
   EXPECT_FALSE(settings.Set("appid", "x"));
-  EXPECT_EQ(errors_, std::vector<std::string>{"unknown setting appid"});
+  EXPECT_EQ(logged_.errors(), std::vector<std::string>{"unknown setting appid"});
   EXPECT_EQ(settings.Get("appid"), std::nullopt);
 }
 
@@ -64,7 +57,7 @@ TEST_F(SettingsTest, AppliesCommandLineAssignments) {
     EXPECT_TRUE(settings.Apply(c.assignment));
     EXPECT_EQ(settings.Get(c.name), c.value);
   }
-  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(logged_.errors().empty());
 }
 
 TEST_F(SettingsTest, RefusesMalformedOrUnknownAssignments) {
@@ -81,10 +74,10 @@ TEST_F(SettingsTest, RefusesMalformedOrUnknownAssignments) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.assignment);
-    errors_.clear();
+    logged_.clear();
     Settings settings;
     EXPECT_FALSE(settings.Apply(c.assignment));
-    EXPECT_EQ(errors_, std::vector<std::string>{c.error});
+    EXPECT_EQ(logged_.errors(), std::vector<std::string>{c.error});
     EXPECT_EQ(settings.Get("app_id"), "contrail");
   }
 }

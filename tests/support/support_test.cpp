@@ -1,0 +1,104 @@
+// The helpers other tests stand on: a fault here would make those tests pass
+// or fail for reasons of their own plumbing.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "platform/log.h"
+#include "support/file_size_limit.h"
+#include "support/files.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace contrail::testing {
+namespace {
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST(TempFolder, IsFreshEmptyAndGoesAwayWithItsContents) {
+  fs::path first;
+  {
+    const TempFolder a("contrail-support");
+    const TempFolder b("contrail-support");
+    first = a.path();
+    EXPECT_NE(a.path(), b.path());
+    EXPECT_EQ(a.path().parent_path(), fs::temp_directory_path());
+    EXPECT_TRUE(a.path().filename().string().starts_with("contrail-support-"));
+    ASSERT_TRUE(fs::is_directory(a.path()));
+    EXPECT_TRUE(fs::is_empty(a.path()));
+
+    fs::create_directories(a.path() / "saves" / "old");
+    Spit(a.path() / "saves" / "old" / "slot1", "state");
+  }
+  EXPECT_FALSE(fs::exists(first));
+}
+
+TEST(TempFolder, ToleratesATestThatRemovedItAlready) {
+  std::optional<TempFolder> temp(std::in_place, "contrail-support");
+  fs::remove_all(temp->path());
+  temp.reset();  // must not throw
+}
+
+TEST(LogCapture, KeepsEveryLineAndFiltersByChannel) {
+  const LogCapture logged;
+  log::Info("started");
+  log::Error("disk: full");
+  log::Report("music", "menu");
+  log::Error("again");
+  log::Report("music", "menu");
+
+  EXPECT_THAT(logged.lines(),
+              ElementsAre("log: started", "error: disk: full", "music: menu", "error: again", "music: menu"));
+  EXPECT_THAT(logged.errors(), ElementsAre("disk: full", "again"));
+  EXPECT_THAT(logged.Texts("music"), ElementsAre("menu", "menu"));
+  EXPECT_THAT(logged.Texts("mus"), IsEmpty()) << "a channel is matched whole";
+  EXPECT_EQ(logged.Count("music: menu"), 2);
+  EXPECT_EQ(logged.Count("music"), 0);
+  EXPECT_TRUE(logged.HasErrorContaining("full"));
+  EXPECT_FALSE(logged.HasErrorContaining("started"));
+}
+
+TEST(LogCapture, ClearForgetsButGoesOnCapturing) {
+  LogCapture logged;
+  log::Error("before");
+  logged.clear();
+  EXPECT_THAT(logged.lines(), IsEmpty());
+  log::Info("after");
+  EXPECT_THAT(logged.lines(), ElementsAre("log: after"));
+}
+
+TEST(LogCapture, NestsAndPutsTheEarlierSinkBack) {
+  const LogCapture outer;
+  log::Info("one");
+  {
+    const LogCapture inner;
+    log::Info("two");
+    EXPECT_THAT(inner.lines(), ElementsAre("log: two"));
+  }
+  log::Info("three");
+  EXPECT_THAT(outer.lines(), ElementsAre("log: one", "log: three"));
+}
+
+TEST(FileSizeLimit, FailsWritesPastTheLimitOnlyWhileItLives) {
+  const TempFolder temp("contrail-support");
+  const fs::path file = temp.path() / "big";
+  const std::string bytes(1000, 'x');
+  {
+    const FileSizeLimit limit(100);
+    std::ofstream out(file, std::ios::binary);
+    out << bytes;
+    out.flush();
+    EXPECT_FALSE(out.good()) << "the write past the limit fails instead of stopping the process";
+  }
+  EXPECT_LE(fs::file_size(file), 100u);
+  Spit(file, bytes);
+  EXPECT_EQ(Slurp(file), bytes);
+}
+
+}  // namespace
+}  // namespace contrail::testing
