@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,6 +24,7 @@ namespace fs = std::filesystem;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
 using testing::TempFolder;
 
 // Logs "beacon N" on every 20th frame step.
@@ -239,10 +239,10 @@ TEST(ScenarioRunner, RestartKeepsTheDeviceAndCountsFramesOn) {
   EXPECT_THAT(run.lines, Contains("2 scene: Splash 0"));
   EXPECT_THAT(run.lines, Contains(R"(2 pref: Pilot = "Ace")"));
   // The date and the served address outlive the program.
-  const std::regex today(R"(\d+ log: today 2030-1-31, content from http://127\.0\.0\.1:\d+/)");
+  const auto today = MatchesRegex(R"([0-9]+ log: today 2030-1-31, content from http://127\.0\.0\.1:[0-9]+/)");
   std::vector<std::string> todays;
   for (const std::string& line : run.lines)
-    if (std::regex_match(line, today)) todays.push_back(line.substr(line.find(' ')));
+    if (::testing::Value(line, today)) todays.push_back(line.substr(line.find(' ')));
   ASSERT_EQ(todays.size(), 2u) << run.output;
   EXPECT_EQ(todays[0], todays[1]);
   EXPECT_EQ(run.lines.back(), "ok: 9 commands, 2 frames");
