@@ -95,6 +95,7 @@ class SceneObject : public Object {
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::uint64_t hierarchyOrdinal_ = 0;
+  std::size_t storeIndex_ = 0;  // place in the world's store
 };
 
 }  // namespace contrail

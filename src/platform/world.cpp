@@ -30,7 +30,7 @@ World::~World() {
 SceneObject& World::NewObject(std::string name, SceneObject* parent) {
   auto owned = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject& object = *owned;
-  storeIndex_[&object] = store_.size();
+  object.storeIndex_ = store_.size();
   store_.push_back(std::move(owned));
   if (parent) AttachChild(*parent, object);
   StructureChanged();
@@ -173,15 +173,12 @@ void World::QueueFirstFrame(Component& component) {
 
 void World::RunFirstFrames() {
   while (!firstFrames_.empty()) {
-    std::vector<Ref<Component>> batch;
-    batch.swap(firstFrames_);
-    std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
-      return a.TryGet() && b.TryGet() &&
-             a->executionOrder() < b->executionOrder();
-    });
-    for (const Ref<Component>& ref : batch) {
-      Component* component = ref.TryGet();
-      if (!component) continue;
+    std::vector<Component*> batch;
+    for (const Ref<Component>& ref : firstFrames_)
+      if (Component* component = ref.TryGet()) batch.push_back(component);
+    firstFrames_.clear();
+    StableSortByOrder(batch);
+    for (Component* component : batch) {
       component->firstFramePending_ = false;
       // Re-queued when enabled again; an object destroyed already never starts.
       if (component->started_ || !component->effective_ || component->object_->destroyPending_)
@@ -310,11 +307,10 @@ void World::DestroyNow(SceneObject& object) {
   }
   // Free children before their parent, leaving the store compact.
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-    const std::size_t index = storeIndex_.at(*it);
-    storeIndex_.erase(*it);
+    const std::size_t index = (*it)->storeIndex_;
     if (index + 1 != store_.size()) {
       std::swap(store_[index], store_.back());
-      storeIndex_[store_[index].get()] = index;
+      store_[index]->storeIndex_ = index;
     }
     store_.pop_back();
   }

@@ -109,7 +109,6 @@ class World {
   void ForEachActive(Visit&& visit);
 
   std::vector<std::unique_ptr<SceneObject>> store_;
-  std::unordered_map<const SceneObject*, std::size_t> storeIndex_;
   std::vector<SceneObject*> survivorRoots_;
   std::vector<SceneObject*> sceneRoots_;
   std::vector<SceneObject*> loadingRoots_;
