@@ -19,15 +19,6 @@ LevelModelT20 Level(std::string title, std::string description, std::string obje
   return level;
 }
 
-CharacterModelT20 Plane(float health, float healthRecovery, float stamina, float staminaRecovery) {
-  CharacterModelT20 plane;
-  plane.health = health;
-  plane.healthRecovery = healthRecovery;
-  plane.stamina = stamina;
-  plane.staminaRecovery = staminaRecovery;
-  return plane;
-}
-
 }  // namespace
 
 GameData InitialSave() {
@@ -66,8 +57,10 @@ GameData InitialSave() {
   data.levelModel.back().unlockNextOnSucces = false;
 
   // A light, quick-recovering trainer, an all-rounder and a heavy brawler.
-  data.characterModelT20 = {Plane(0.45f, 0.6f, 0.8f, 0.7f), Plane(0.65f, 0.45f, 0.6f, 0.55f),
-                            Plane(0.9f, 0.3f, 0.4f, 0.35f)};
+  // Stats in field order: health, healthRecovery, stamina, staminaRecovery.
+  data.characterModelT20 = {CharacterModelT20{{}, 0.45f, 0.6f, 0.8f, 0.7f},
+                            CharacterModelT20{{}, 0.65f, 0.45f, 0.6f, 0.55f},
+                            CharacterModelT20{{}, 0.9f, 0.3f, 0.4f, 0.35f}};
   data.characterSkinT20.assign(data.characterModelT20.size(),
                                CharacterSkinT20Model{std::vector<CharacterModel>(3)});
   return game;

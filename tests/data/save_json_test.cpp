@@ -13,15 +13,6 @@
 namespace contrail {
 namespace {
 
-CharacterModelT20 Plane(float health, float healthRecovery, float stamina, float staminaRecovery) {
-  CharacterModelT20 plane;
-  plane.health = health;
-  plane.healthRecovery = healthRecovery;
-  plane.stamina = stamina;
-  plane.staminaRecovery = staminaRecovery;
-  return plane;
-}
-
 // Two levels, two planes, skin lists of three and one.
 GameData SmallTree() {
   LevelModelT20 dunes;
@@ -41,7 +32,8 @@ GameData SmallTree() {
 
   GameData game;
   game.data.levelModel = {dunes, canyon};
-  game.data.characterModelT20 = {Plane(100, 1.5f, 50, 0.25f), Plane(80.5f, 2, 75, 0.1f)};
+  game.data.characterModelT20 = {CharacterModelT20{{}, 100, 1.5f, 50, 0.25f},
+                                 CharacterModelT20{{}, 80.5f, 2, 75, 0.1f}};
   game.data.characterSkinT20 = {{std::vector<CharacterModel>(3)}, {std::vector<CharacterModel>(1)}};
   return game;
 }
@@ -66,7 +58,7 @@ GameData WithLevelTitle(const std::string& title) {
 
 GameData WithHealth(float health) {
   GameData game;
-  game.data.characterModelT20.push_back(Plane(health, 0, 0, 0));
+  game.data.characterModelT20.push_back(CharacterModelT20{{}, health, 0, 0, 0});
   return game;
 }
 
@@ -129,7 +121,7 @@ TEST(SaveJsonRead, UnknownMembersSkippedAtEveryDepth) {
   LevelModelT20& level = expected.data.levelModel.emplace_back();
   level.levelTitle = "Dunes";
   level.locked = false;
-  expected.data.characterModelT20.push_back(Plane(5, 0, 0, 0));
+  expected.data.characterModelT20.push_back(CharacterModelT20{{}, 5, 0, 0, 0});
   expected.data.characterSkinT20.push_back({std::vector<CharacterModel>(1)});
   EXPECT_EQ(game, expected);
 }
