@@ -47,7 +47,12 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
 SceneObject& World::Instantiate(const Template& source, SceneObject* parent) {
   // Built detached, so that nothing runs until the whole copy is in place.
   SceneObject& root = NewObject(source.name, nullptr);
-  if (source.build) source.build(root);
+  try {
+    if (source.build) source.build(root);
+  } catch (...) {
+    DestroyNow(root);  // nothing of a half-built copy stays behind
+    throw;
+  }
   if (parent) {
     AttachChild(*parent, root);
   } else {

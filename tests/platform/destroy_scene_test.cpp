@@ -190,6 +190,16 @@ TEST(Templates, CopiesAreBuiltFreshAndRunCreationInsideTheCall) {
   journal.clear();
   world.Frame(kStep);
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "Plane.first"), 2);
+
+  // A copy whose build fails leaves nothing behind.
+  Template broken{"Broken", [](SceneObject& root) {
+                    root.world().CreateObject("Part", &root).SetTag("Enemy");
+                    throw std::runtime_error("no such mesh");
+                  }};
+  EXPECT_THROW(world.Instantiate(broken, &parent), std::runtime_error);
+  EXPECT_EQ(parent.childCount(), 2u);
+  EXPECT_EQ(world.FindWithTag("Enemy"), nullptr);
+  EXPECT_EQ(world.Roots().size(), 1u);
 }
 
 }  // namespace
