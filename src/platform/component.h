@@ -14,9 +14,11 @@
 
 namespace contrail {
 
+class Collider;
 class SceneObject;
 class Transform;
 class World;
+struct Collision;
 
 class Component : public Object {
  public:
@@ -45,6 +47,14 @@ class Component : public Object {
   virtual void OnLateFrame() {}
   virtual void OnPhysics() {}
   virtual void OnDestroy() {}
+
+  // Physics contacts, delivered after each physics world step (see physics.h).
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*contact*/) {}
+  virtual void OnCollisionStay(const Collision& /*contact*/) {}
+  virtual void OnCollisionExit(const Collision& /*contact*/) {}
 
   // Timed sequences owned by this component. The first step runs inside the
   // call; the sequence ends when it returns, when it is stopped, or when this
