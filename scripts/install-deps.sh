@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev
   libmicrohttpd-dev
+  libbullet-dev libstb-dev
 )
 
 missing=()
