@@ -10,6 +10,8 @@ void Install(Engine& engine) {
   scenes.Register("Splash", 0, BuildSplash);
   scenes.Register("Menu", 1, BuildMenu);
   scenes.Register("GamePlay", 2, BuildGamePlay);
+  scenes.Register("ClassicMenu", 3, BuildClassicMenu);
+  scenes.Register("FlightRange", 4, BuildFlightRange);
 }
 
 }  // namespace contrail::content

@@ -9,5 +9,8 @@ namespace contrail::content {
 void BuildSplash(World& world);
 void BuildMenu(World& world);
 void BuildGamePlay(World& world);
+void BuildClassicMenu(World& world);
+// A practice range for flight and combat: one plane, one enemy.
+void BuildFlightRange(World& world);
 
 }  // namespace contrail::content
