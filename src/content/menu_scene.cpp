@@ -1,8 +1,74 @@
+// The menu scene: main menu, plane and skin carousels, level grid and loading
+// screen, one panel at a time under the screen switcher.
+#include "content/menu_panels.h"
+#include "content/menu_scene_parts.h"
 #include "content/scenes.h"
+#include "content/sound_manager_object.h"
+#include "content/widgets.h"
+#include "menu/ads_helper.h"
+#include "menu/character_selection_t20.h"
+#include "menu/main_menu.h"
+#include "menu/main_ui_handler.h"
+#include "menu/settings_manager.h"
+#include "platform/scene_object.h"
 #include "platform/world.h"
 
 namespace contrail::content {
+namespace {
 
-void BuildMenu(World& world) { world.CreateObject("MenuCanvas"); }
+SceneObject& BuildMainPanel(World& world, SceneObject& canvas, MainUIHandler& ui,
+                            MainMenu& mainMenu, ADSHelper& ads) {
+  SceneObject& panel = AddPanel(world, "MAIN_MENU", &canvas);
+  AddLabel(world, "Title", panel, "Contrail");
+  BuildCoinWallet(world, panel);
+  AddButton(world, "Play", panel, "Play", Call(ui, &MainUIHandler::Play));
+  // Opened the classic way, by the button's name.
+  AddDispatchButton(world, "Settings", panel, "Settings", mainMenu);
+  AddButton(world, "RateUS", panel, "Rate us", Call(ui, &MainUIHandler::RateUS));
+  AddButton(world, "MoreGame", panel, "More games", Call(ui, &MainUIHandler::MoreGame));
+  AddButton(world, "ShowRewarded", panel, "Watch a video", Call(ads, &ADSHelper::ShowRewarded));
+  return panel;
+}
+
+SceneObject& BuildLoadingPanel(World& world, SceneObject& canvas) {
+  SceneObject& panel = AddPanel(world, "LOADING", &canvas, false);
+  AddLabel(world, "LoadingText", panel, "Loading...");
+  return panel;
+}
+
+}  // namespace
+
+void BuildMenu(World& world) {
+  BuildSoundManager(world);
+  SceneObject& canvas = world.CreateObject("MenuCanvas");
+  canvas.AddComponent<Canvas>();
+  // The stage the carousels show the plane models on.
+  SceneObject& stage = world.CreateObject("parentObj");
+  SceneObject& garage = world.CreateObject("GarageScene");
+
+  MainUIHandler& ui = world.CreateObject("MainUIHandler").AddComponent<MainUIHandler>();
+  MainMenu& mainMenu = world.CreateObject("MainMenu").AddComponent<MainMenu>();
+  ADSHelper& ads = world.CreateObject("ADSHelper").AddComponent<ADSHelper>();
+
+  SceneObject& mainPanel = BuildMainPanel(world, canvas, ui, mainMenu, ads);
+  CharacterSelectionT20& planes = BuildPlaneCarousel(world, canvas, ui, stage);
+  SceneObject& skinPanel = BuildSkinCarousel(world, canvas, ui, planes);
+  SceneObject& levelPanel = BuildLevelGrid(world, canvas, ui);
+  SceneObject& loadingPanel = BuildLoadingPanel(world, canvas);
+  ui.mainUIModel = {{mainPanel, UIScreens::MAIN_MENU},
+                    {planes.object(), UIScreens::CharacterSelection},
+                    {skinPanel, UIScreens::SKINSELECTION},
+                    {levelPanel, UIScreens::LEVEL_SELECTION},
+                    {loadingPanel, UIScreens::LOADING}};
+  ui.onStartUIScreen = UIScreens::MAIN_MENU;
+
+  // The classic main menu runs only the settings button and the quit panel
+  // here; its play and garage buttons belong to the classic menu scene.
+  mainMenu.MainMenuParent = mainPanel;
+  mainMenu.carSelection = planes.object();
+  mainMenu.GarageScene = garage;
+  mainMenu.SettingsMenu = BuildSettingsPanel(world, canvas).object();
+  BuildExitMenu(world, canvas, mainMenu);
+}
 
 }  // namespace contrail::content

@@ -1,37 +1,15 @@
 #include "content/initial_save.h"
 #include "content/scenes.h"
-#include "content/sound_clips.h"
+#include "content/sound_manager_object.h"
 #include "data/all_prefrences.h"
 #include "data/game_data_handler.h"
 #include "data/game_manager_t20.h"
-#include "data/sound_manager.h"
 #include "data/splash_script.h"
-#include "platform/audio.h"
 #include "platform/scene_object.h"
 #include "platform/ui.h"
 #include "platform/world.h"
 
 namespace contrail::content {
-namespace {
-
-void BuildSoundManager(World& world) {
-  SceneObject& object = world.CreateObject("SoundManager");
-  SoundManager& sound = object.AddComponent<SoundManager>();
-  AudioSource& music = world.CreateObject("background2D", &object).AddComponent<AudioSource>();
-  music.loop = true;
-  sound.background2D = music;
-  sound.gameplayAsource = world.CreateObject("gameplayAsource", &object).AddComponent<AudioSource>();
-
-  const SoundClips& clips = GameSoundClips();
-  sound.bgSound = clips.menuTheme;
-  sound.gameplaySound = clips.gameplayTheme;
-  sound.buttonClick = clips.buttonClick;
-  sound.Extraclip = clips.levelMenuTheme;
-  sound.Failed = clips.levelFailed;
-  sound.Complete = clips.levelComplete;
-}
-
-}  // namespace
 
 void BuildSplash(World& world) {
   SceneObject& canvas = world.CreateObject("SplashCanvas");

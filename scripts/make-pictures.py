@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Draws the game's small pictures into assets/ as PNG files.
+
+Skin textures (one per plane and skin), level pictures (one per level) and
+the lock picture. The files are committed; run this again after changing a
+picture here. Only the standard library is used.
+
+    python3 scripts/make-pictures.py [ASSET_DIR]
+"""
+import os
+import struct
+import sys
+import zlib
+
+SIZE = 64
+
+# Base colour of each plane's paint, in plane order.
+PLANES = [(214, 196, 60), (70, 110, 180), (110, 120, 80)]
+# Skin 0 plain with a nose band, 1 stripes, 2 checks.
+SKINS = ["plain", "stripes", "checks"]
+# Level pictures by image name, in level order: sky, ground, sun or moon.
+LEVELS = [
+    ("flight_school", (150, 200, 240), (90, 160, 70), (250, 230, 120)),
+    ("coastal_patrol", (130, 190, 235), (40, 110, 190), (250, 230, 120)),
+    ("ring_run", (200, 170, 130), (150, 90, 50), (250, 200, 90)),
+    ("convoy_hunt", (230, 200, 150), (210, 170, 100), (255, 240, 180)),
+    ("storm_front", (80, 90, 100), (60, 70, 60), (200, 200, 220)),
+    ("carrier_strike", (120, 170, 220), (20, 60, 130), (250, 240, 200)),
+    ("mountain_pass", (170, 200, 230), (120, 120, 130), (255, 250, 230)),
+    ("night_raid", (20, 25, 60), (30, 40, 30), (230, 230, 240)),
+    ("sky_fortress", (200, 90, 60), (70, 50, 60), (255, 200, 120)),
+]
+
+
+def png(width, height, pixel):
+    """PNG bytes of an RGBA picture; pixel(x, y) gives (r, g, b, a), rows top first."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)  # no filter
+        for x in range(width):
+            rows.extend(pixel(x, y))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+
+
+def shade(colour, factor):
+    return tuple(max(0, min(255, int(c * factor))) for c in colour)
+
+
+def skin_pixel(base, skin):
+    def pixel(x, y):
+        if skin == "plain":
+            colour = shade(base, 0.6) if y < 8 else base
+        elif skin == "stripes":
+            colour = (240, 240, 240) if (x + y) // 8 % 2 else base
+        else:
+            colour = shade(base, 0.45) if (x // 16 + y // 16) % 2 else base
+        return colour + (255,)
+    return pixel
+
+
+def level_pixel(sky, ground, sun):
+    horizon = SIZE * 2 // 3
+
+    def pixel(x, y):
+        if (x - 46) ** 2 + (y - 14) ** 2 < 49:
+            return sun + (255,)
+        if y >= horizon:
+            return shade(ground, 1 - 0.3 * (y - horizon) / (SIZE - horizon)) + (255,)
+        return shade(sky, 0.8 + 0.2 * y / horizon) + (255,)
+    return pixel
+
+
+def lock_pixel(x, y):
+    body = 8 <= x < 24 and 14 <= y < 28
+    ring = 10 <= x < 22 and 4 <= y < 16 and not (13 <= x < 19 and 7 <= y < 16)
+    keyhole = 15 <= x < 17 and 18 <= y < 24
+    if keyhole:
+        return (40, 40, 40, 255)
+    if body:
+        return (230, 180, 40, 255)
+    if ring:
+        return (190, 190, 200, 255)
+    return (0, 0, 0, 0)
+
+
+def write(folder, relative, data):
+    path = os.path.join(folder, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as out:
+        out.write(data)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets")
+    for plane, base in enumerate(PLANES):
+        for skin_index, skin in enumerate(SKINS):
+            write(folder, f"Shop/CharacterTextures/{plane}/{skin_index}.png",
+                  png(SIZE, SIZE, skin_pixel(base, skin)))
+    for name, sky, ground, sun in LEVELS:
+        write(folder, f"UI/LevelImages/{name}.png", png(SIZE, SIZE, level_pixel(sky, ground, sun)))
+    write(folder, "UI/Lock.png", png(32, 32, lock_pixel))
+
+
+if __name__ == "__main__":
+    main()

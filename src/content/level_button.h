@@ -1,0 +1,16 @@
+#pragma once
+// The level grid's button: a root named "LevelButton" carrying the Button and
+// the LevelButtonHandler, with the level's picture, title, description and
+// lock picture below it.
+#include "platform/template.h"
+#include "platform/ui.h"
+
+namespace contrail::content {
+
+inline constexpr Color kLevelLockedTint{0.35f, 0.35f, 0.4f, 1};
+inline constexpr Color kLevelOpenTint{1, 1, 1, 1};
+
+// The lock picture is looked up ("UI/Lock") when a copy is made.
+Template LevelButtonTemplate();
+
+}  // namespace contrail::content

@@ -1,0 +1,56 @@
+#include "content/menu_assets.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "content/initial_save.h"
+#include "content/level_button.h"
+#include "content/planes.h"
+#include "platform/image_decoder.h"
+#include "platform/resources.h"
+
+namespace contrail::content {
+namespace {
+
+// The picture for resource `path`, named after that path.
+std::optional<Texture> Picture(const std::filesystem::path& folder, const std::string& path) {
+  std::optional<Texture> texture = LoadPicture(folder, path + ".png");
+  if (texture) texture->name = path;
+  return texture;
+}
+
+void AddSprite(Resources& resources, const std::filesystem::path& folder, const std::string& path) {
+  if (std::optional<Texture> texture = Picture(folder, path))
+    resources.Add(path, Sprite{path, std::make_shared<const Texture>(std::move(*texture))});
+}
+
+}  // namespace
+
+void InstallMenuAssets(Resources& resources, const std::filesystem::path& pictureFolder) {
+  // The shipped tables say which pictures exist: one skin texture per plane
+  // and skin, one picture per level.
+  const DataModel shipped = InitialSave().data;
+  for (std::size_t plane = 0; plane < kPlaneNames.size(); ++plane)
+    resources.Add("Shop/Characters/" + std::string(kPlaneNames[plane]),
+                  PlaneModel(static_cast<int>(plane)));
+  for (std::size_t plane = 0; plane < shipped.characterSkinT20.size(); ++plane) {
+    for (std::size_t skin = 0; skin < shipped.characterSkinT20[plane].skinModel.size(); ++skin) {
+      const std::string path =
+          "Shop/CharacterTextures/" + std::to_string(plane) + "/" + std::to_string(skin);
+      if (std::optional<Texture> texture = Picture(pictureFolder, path))
+        resources.Add(path, std::move(*texture));
+    }
+  }
+
+  resources.Add("UI/Level/LevelTemplate", LevelButtonTemplate());
+  for (const LevelModelT20& level : shipped.levelModel)
+    AddSprite(resources, pictureFolder, "UI/LevelImages/" + level.imageLink);
+  AddSprite(resources, pictureFolder, "UI/Lock");
+}
+
+std::filesystem::path ShippedPictureFolder() { return CONTRAIL_ASSET_DIR; }
+
+}  // namespace contrail::content

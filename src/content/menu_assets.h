@@ -1,0 +1,23 @@
+#pragma once
+// What the menus load by path: the planes' models ("Shop/Characters/<name>"),
+// their skin textures ("Shop/CharacterTextures/<plane>/<skin>"), the level
+// button template ("UI/Level/LevelTemplate"), the level pictures
+// ("UI/LevelImages/<imageLink>") and the lock picture ("UI/Lock").
+#include <filesystem>
+
+namespace contrail {
+class Resources;
+}
+
+namespace contrail::content {
+
+// Pictures are decoded from PNG files in `pictureFolder`, laid out like their
+// paths ("Shop/CharacterTextures/0/1.png", "UI/LevelImages/ring_run.png",
+// "UI/Lock.png"). A missing or broken file is logged and left out; the game
+// goes on without that picture.
+void InstallMenuAssets(Resources& resources, const std::filesystem::path& pictureFolder);
+
+// The picture files that ship with the game (the source tree's assets/).
+std::filesystem::path ShippedPictureFolder();
+
+}  // namespace contrail::content

@@ -1,0 +1,43 @@
+#include "content/planes.h"
+
+#include <cstddef>
+#include <string>
+
+#include "menu/mat_handler.h"
+#include "platform/scene_object.h"
+#include "platform/world.h"
+
+namespace contrail::content {
+namespace {
+
+std::array<std::shared_ptr<Material>, kPlaneNames.size()>& Materials() {
+  static std::array<std::shared_ptr<Material>, kPlaneNames.size()> materials;
+  return materials;
+}
+
+}  // namespace
+
+std::shared_ptr<Material> PlaneMaterial(int plane) {
+  if (plane < 0 || static_cast<std::size_t>(plane) >= kPlaneNames.size()) return nullptr;
+  std::shared_ptr<Material>& material = Materials()[static_cast<std::size_t>(plane)];
+  if (!material) {
+    material =
+        std::make_shared<Material>(std::string(kPlaneNames[static_cast<std::size_t>(plane)]));
+    // The interceptor's paint glows: its skins also set the emission map.
+    if (plane == 1) material->EnableKeyword("_EMISSION");
+  }
+  return material;
+}
+
+void ResetPlaneMaterials() {
+  for (std::shared_ptr<Material>& material : Materials()) material.reset();
+}
+
+Template PlaneModel(int plane) {
+  return Template{kPlaneNames.at(static_cast<std::size_t>(plane)), [plane](SceneObject& root) {
+                    root.AddComponent<MatHandler>().MyMaterials = PlaneMaterial(plane);
+                    root.world().CreateObject("Body", &root);
+                  }};
+}
+
+}  // namespace contrail::content

@@ -1,0 +1,25 @@
+#pragma once
+// The game's planes as content: their names, the one material each plane is
+// drawn with everywhere, and the models the menu's carousels show. Plane i
+// is plane record i of the save.
+#include <array>
+#include <memory>
+
+#include "platform/material.h"
+#include "platform/template.h"
+
+namespace contrail::content {
+
+inline constexpr std::array<const char*, 3> kPlaneNames = {"Trainer", "Interceptor", "Brawler"};
+
+// The material plane `plane` is drawn with, in the menu and in flight, so the
+// skin painted in the menu is the one flown; nullptr for an unknown plane.
+std::shared_ptr<Material> PlaneMaterial(int plane);
+// Fresh, unpainted materials: every start of the game begins with these.
+void ResetPlaneMaterials();
+
+// The menu model of plane `plane`: a root named after the plane carrying a
+// MatHandler with the plane's material, and its body.
+Template PlaneModel(int plane);
+
+}  // namespace contrail::content

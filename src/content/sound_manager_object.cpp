@@ -1,0 +1,30 @@
+#include "content/sound_manager_object.h"
+
+#include "content/sound_clips.h"
+#include "data/sound_manager.h"
+#include "platform/audio.h"
+#include "platform/scene_object.h"
+#include "platform/world.h"
+
+namespace contrail::content {
+
+SoundManager& BuildSoundManager(World& world) {
+  SceneObject& object = world.CreateObject("SoundManager");
+  SoundManager& sound = object.AddComponent<SoundManager>();
+  AudioSource& music = world.CreateObject("background2D", &object).AddComponent<AudioSource>();
+  music.loop = true;
+  sound.background2D = music;
+  sound.gameplayAsource =
+      world.CreateObject("gameplayAsource", &object).AddComponent<AudioSource>();
+
+  const SoundClips& clips = GameSoundClips();
+  sound.bgSound = clips.menuTheme;
+  sound.gameplaySound = clips.gameplayTheme;
+  sound.buttonClick = clips.buttonClick;
+  sound.Extraclip = clips.levelMenuTheme;
+  sound.Failed = clips.levelFailed;
+  sound.Complete = clips.levelComplete;
+  return sound;
+}
+
+}  // namespace contrail::content

@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/scenario_lookup.h"
+#include "content/initial_save.h"
+#include "content/level_button.h"
+#include "content/menu_assets.h"
+#include "content/planes.h"
+#include "content/scenes.h"
+#include "data/game_data_handler.h"
+#include "data/game_manager_t20.h"
+#include "data/pref_keys.h"
+#include "menu/main_ui_handler.h"
+#include "platform/material.h"
+#include "platform/scene_object.h"
+#include "platform/ui.h"
+#include "support/engine_test.h"
+
+namespace contrail::testing {
+namespace {
+
+bool SameColor(const Color& a, const Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// The menu on a device that came through the splash screen: the game's
+// pictures and models, and the selection manager that survives from there.
+class MenuSceneTest : public EngineTest {
+ protected:
+  void RegisterScenes(SceneRegistry& scenes) override {
+    scenes.Register("Menu", 1, content::BuildMenu);
+    scenes.Register("GamePlay", 2, [](World& w) { w.CreateObject("GamePlayRoot"); });
+  }
+  void SetUp() override {
+    EngineTest::SetUp();
+    content::ResetPlaneMaterials();
+    content::InstallMenuAssets(engine->resources, content::ShippedPictureFolder());
+    SceneObject& manager = world().CreateObject("GameManager");
+    manager.AddComponent<GameDataHandler>().gameData = content::InitialSave();
+    manager.AddComponent<GameManagerT20>();
+    ASSERT_TRUE(world().BootScene("Menu"));
+    Frames(1);
+  }
+
+  // Presses the k-th active button named `name`, as a player would, and
+  // lets a frame pass.
+  void Click(const std::string& name, int k = 0) {
+    Button* button = scenario::FindActiveButton(world(), name, k);
+    ASSERT_NE(button, nullptr) << name << " " << k;
+    ASSERT_TRUE(button->Press()) << name << " " << k << " is not pressable";
+    Frames(1);
+  }
+  SceneObject* Named(const std::string& name) { return scenario::FindObject(world(), name, 0); }
+  template <class T>
+  T& On(const std::string& name, int k = 0) {
+    SceneObject* object = scenario::FindObject(world(), name, k);
+    if (!object || !object->GetComponent<T>()) throw std::runtime_error("no such widget: " + name);
+    return *object->GetComponent<T>();
+  }
+  std::shared_ptr<const Texture> Skin(int plane, int skin) {
+    return engine->resources.Load<Texture>("Shop/CharacterTextures/" + std::to_string(plane) + "/" +
+                                           std::to_string(skin));
+  }
+  std::vector<int> Interstitials() const {
+    std::vector<int> placements;
+    for (const AdRequest& request : engine->adverts.requests())
+      if (request.kind == AdRequest::Kind::Interstitial) placements.push_back(request.placement);
+    return placements;
+  }
+};
+
+TEST_F(MenuSceneTest, ThePlayersPicksReachTheSelectionManagerThePlaneAndTheLevel) {
+  Click("Play");
+  Click("OnNextClick");
+  Click("OnNextClick");
+  const CharacterModelT20 brawler = content::InitialSave().data.characterModelT20[2];
+  EXPECT_EQ(On<Image>("healthFillImage").fillAmount, brawler.health);
+  EXPECT_EQ(On<Image>("staminaFillImage").fillAmount, brawler.stamina);
+  EXPECT_EQ(On<Image>("healthRecoveryFillImage").fillAmount, brawler.healthRecovery);
+  EXPECT_EQ(On<Image>("staminaRecoveryFillImage").fillAmount, brawler.staminaRecovery);
+
+  Click("selectButton");
+  // The skin screen shows the brawler's model, painted with its first skin.
+  SceneObject* stage = Named("parentObj");
+  ASSERT_EQ(stage->childCount(), 3u);
+  EXPECT_FALSE(stage->child(1).activeSelf());
+  EXPECT_TRUE(stage->child(2).activeSelf());
+  EXPECT_EQ(content::PlaneMaterial(2)->mainTexture(), Skin(2, 0));
+  Click("NextButton");
+  Click("selectButton");
+  Click("LevelButton", 0);
+
+  GameManagerT20& picks = *GameManagerT20::Instance();
+  EXPECT_EQ(picks.selectedCharacter, 2);
+  EXPECT_EQ(picks.selectedSkin, 1);
+  EXPECT_EQ(picks.levelNo, 0);
+  EXPECT_EQ(engine->prefs.GetInt(pref_keys::kSelectedTruck, -1), 2);
+  EXPECT_EQ(content::PlaneMaterial(2)->mainTexture(), Skin(2, 1));  // the paint it flies with
+  EXPECT_EQ(content::PlaneMaterial(2)->GetTexture("_EmissionMap"), nullptr);
+  EXPECT_EQ(Interstitials(), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(world().activeSceneName(), "GamePlay");
+  EXPECT_TRUE(logged.errors().empty());
+}
+
+TEST_F(MenuSceneTest, TheGlowingPlanesSkinsAlsoSetItsEmissionMap) {
+  Click("Play");
+  Click("OnNextClick");
+  Click("selectButton");
+  Click("PreviousButton");  // wraps to the last skin
+  const std::shared_ptr<Material> material = content::PlaneMaterial(1);
+  EXPECT_EQ(material->mainTexture(), Skin(1, 2));
+  EXPECT_EQ(material->GetTexture("_EmissionMap"), Skin(1, 2));
+
+  // Back to the planes and in again: the skins start over at the first.
+  Click("bikeSelection_Back");
+  Click("selectButton");
+  EXPECT_EQ(material->mainTexture(), Skin(1, 0));
+  EXPECT_EQ(Named("parentObj")->childCount(), 3u);
+}
+
+TEST_F(MenuSceneTest, TheLevelGridShowsEveryLevelInTableOrderWithOnlyTheFirstOpen) {
+  Click("Play");
+  Click("selectButton");
+  Click("selectButton");
+  SceneObject* grid = Named("parentForAllLevels");
+  const std::vector<LevelModelT20> levels = content::InitialSave().data.levelModel;
+  ASSERT_EQ(grid->childCount(), levels.size());
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    SCOPED_TRACE(i);
+    SceneObject& button = grid->child(i);
+    EXPECT_EQ(button.name(), "LevelButton");
+    const bool open = i == 0;
+    EXPECT_EQ(button.GetComponent<Button>()->IsPressable(), open);
+    EXPECT_EQ(button.Find("lockedImage")->activeSelf(), !open);
+    EXPECT_NE(button.Find("lockedImage")->GetComponent<Image>()->sprite, nullptr);
+    EXPECT_EQ(button.Find("levelName")->GetComponent<TextLabel>()->text, levels[i].levelTitle);
+    EXPECT_EQ(button.Find("description")->GetComponent<TextLabel>()->text,
+              levels[i].levelDescription);
+    const Image& icon = *button.Find("levelIcon")->GetComponent<Image>();
+    ASSERT_NE(icon.sprite, nullptr);
+    EXPECT_EQ(icon.sprite->name, "UI/LevelImages/" + levels[i].imageLink);
+    EXPECT_TRUE(SameColor(icon.color, open ? content::kLevelOpenTint : content::kLevelLockedTint));
+  }
+
+  // A level opened meanwhile shows as open when the grid comes back.
+  GameManagerT20::Instance()->GetLevel(3).locked = false;
+  Click("levelSelection_OnBackClick");
+  Click("selectButton");
+  EXPECT_EQ(grid->childCount(), levels.size());
+  EXPECT_TRUE(grid->child(3).GetComponent<Button>()->IsPressable());
+}
+
+TEST_F(MenuSceneTest, BackButtonsLeadWhereTheirNamesSay) {
+  const struct {
+    std::vector<std::string> clicks;
+    const char* shown;
+  } cases[] = {
+      {{"Play", "robotSelectionBack"}, "MAIN_MENU"},
+      {{"Play", "selectButton", "bikeSelection_Back"}, "CharacterSelection"},
+      {{"Play", "selectButton", "selectButton", "levelSelection_OnBackClick"}, "SKINSELECTION"},
+      {{"Play", "selectButton", "selectButton", "levelSelection_OnLevelSelectionBack"},
+       "MAIN_MENU"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clicks.back());
+    for (const std::string& name : c.clicks) Click(name);
+    for (const char* panel :
+         {"MAIN_MENU", "CharacterSelection", "SKINSELECTION", "LEVEL_SELECTION", "LOADING"})
+      EXPECT_EQ(Named(panel)->activeSelf(), std::string(panel) == c.shown) << panel;
+    MainUIHandler::Instance()->TurnOnUI(UIScreens::MAIN_MENU);
+  }
+}
+
+TEST_F(MenuSceneTest, TheMainMenuOpensTheSettingsPanelAndShowsTheWallet) {
+  EXPECT_EQ(On<TextLabel>("coinsTxt").text, "0");
+  Click("Settings");
+  EXPECT_TRUE(Named("SettingsMenu")->activeInHierarchy());
+  EXPECT_TRUE(Named("SoundOff")->activeInHierarchy());
+  Click("SoundOff");
+  EXPECT_TRUE(engine->audio.paused());
+  EXPECT_EQ(engine->prefs.GetInt(pref_keys::kIsSoundOn, -1), 0);
+  Click("OnBack");
+  EXPECT_FALSE(Named("SettingsMenu")->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace contrail::testing
