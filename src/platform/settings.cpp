@@ -11,6 +11,7 @@ const std::vector<std::pair<std::string, std::string>>& Settings::Defaults() {
       {"app_id", "contrail"},
       {"rate_url", "https://store.contrail.invalid/app/contrail"},
       {"more_games_url", "https://store.contrail.invalid/publisher"},
+      {"level_more_games_url", "https://store.contrail.invalid/publisher/games"},
       {"store_url_prefix", "https://store.contrail.invalid/app/"},
   };
   return defaults;

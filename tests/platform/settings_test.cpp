@@ -21,6 +21,7 @@ TEST_F(SettingsTest, StartsAtTheDocumentedDefaults) {
       {"app_id", "contrail"},
       {"rate_url", "https://store.contrail.invalid/app/contrail"},
       {"more_games_url", "https://store.contrail.invalid/publisher"},
+      {"level_more_games_url", "https://store.contrail.invalid/publisher/games"},
       {"store_url_prefix", "https://store.contrail.invalid/app/"},
   };
   EXPECT_EQ(Settings::Defaults(), documented);

@@ -1,0 +1,24 @@
+#include "menu/menu_sound.h"
+
+#include "platform/log.h"
+
+namespace contrail::menu_sound {
+namespace {
+
+SoundManager* Manager() {
+  SoundManager* sound = SoundManager::Instance();
+  if (!sound) log::Error("no sound manager in this scene");
+  return sound;
+}
+
+}  // namespace
+
+void Click() {
+  if (SoundManager* sound = Manager()) sound->PlaybuttonSound(sound->buttonClick);
+}
+
+void Music(std::shared_ptr<const AudioClip> SoundManager::*clip) {
+  if (SoundManager* sound = Manager()) sound->PlayBGSound(sound->*clip);
+}
+
+}  // namespace contrail::menu_sound

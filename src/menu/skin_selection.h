@@ -1,0 +1,44 @@
+#pragma once
+// The skin carousel: shows the chosen plane's model (the plane carousel's
+// copy) and repaints its material with one skin texture after another.
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/scene_object.h"
+
+namespace contrail {
+
+class CharacterSelectionT20;
+
+class SkinSelection : public Component {
+ public:
+  static constexpr char kTextureFolder[] = "Shop/CharacterTextures/";
+
+  Ref<CharacterSelectionT20> characterSelectionT20;
+  std::vector<Ref<SceneObject>> obj;
+  int currentCharactr = 0;
+  int currentSkin = 0;
+  Ref<SceneObject> selectButton;
+
+  // "Shop/CharacterTextures/<plane>/<skin>".
+  static std::string TexturePath(int plane, int skin);
+
+  // Starts at skin 0 of the selected plane every time the panel shows.
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void NextButton();
+  void PreviousButton();
+  void OnSelect();
+  void UpdateUI();
+
+ private:
+  void TurnSkinPanel();
+  void SetButtons(bool shown);
+  void ResetAllPlayers();
+  int SkinCount() const;
+};
+
+}  // namespace contrail

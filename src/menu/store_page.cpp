@@ -1,0 +1,20 @@
+#include "menu/store_page.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace contrail {
+
+void OpenStorePage(std::string_view setting) {
+  const std::optional<std::string> address = engine().settings.Get(setting);
+  if (!address) {
+    log::Error("no store address setting " + std::string(setting));
+    return;
+  }
+  engine().opener.Open(*address);
+}
+
+}  // namespace contrail
