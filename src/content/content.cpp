@@ -1,5 +1,8 @@
 #include "content/content.h"
 
+#include "content/cone_template.h"
+#include "content/menu_assets.h"
+#include "content/planes.h"
 #include "content/scenes.h"
 #include "platform/engine.h"
 
@@ -12,6 +15,9 @@ void Install(Engine& engine) {
   scenes.Register("GamePlay", 2, BuildGamePlay);
   scenes.Register("ClassicMenu", 3, BuildClassicMenu);
   scenes.Register("FlightRange", 4, BuildFlightRange);
+  AddConeTemplate(engine.resources);
+  ResetPlaneMaterials();
+  InstallMenuAssets(engine.resources, ShippedPictureFolder());
 }
 
 }  // namespace contrail::content

@@ -1,0 +1,239 @@
+#include "combat/chase_enemy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "platform/aircraft.h"
+#include "platform/damage.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/look_rotation.h"
+#include "platform/noise.h"
+#include "platform/physics.h"
+#include "platform/random.h"
+#include "platform/scene_object.h"
+#include "platform/ui.h"
+#include "platform/weapon.h"
+#include "platform/world.h"
+
+namespace contrail {
+namespace {
+
+constexpr float kDegreesToRadians = 0.017453292f;
+constexpr float kHitPointsToFill = 0.01f;  // 100 hit points fill a bar
+constexpr float kFarDistance = 500.0f;
+constexpr float kFarThrottle = 0.5f;
+constexpr float kNearThrottle = 0.1f;
+
+bool Contains(const std::vector<Ref<SceneObject>>& list, SceneObject& object) {
+  return std::ranges::find(list, Ref<SceneObject>(object)) != list.end();
+}
+
+// Within [-limit, limit]; a negative limit pins the value to it rather than
+// tripping std::clamp.
+float ClampSymmetric(float value, float limit) { return std::min(std::max(value, -limit), limit); }
+
+void SetActiveIfPresent(const Ref<SceneObject>& target, bool active) {
+  if (target) target->SetActive(active);
+}
+
+float HealthFill(const DamageManager& manager) {
+  return static_cast<float>(manager.hitPoints) * kHitPointsToFill;
+}
+
+}  // namespace
+
+void chaseEnemy::OnCreate() {
+  m_AeroplaneController = object().GetComponent<AircraftController>();
+  m_RandomPerlin = random::Range(0.0f, 100.0f);
+}
+
+void chaseEnemy::OnFirstFrame() {
+  PlayerdmgManager = object().GetComponent<DamageManager>();
+  if (SceneObject* bar = world().FindWithTag("PlayerHealthBar"))
+    PlayerHealthbar = bar->GetComponent<Image>();
+  if (SceneObject* bar = world().FindWithTag("ChaseTargetHealth"))
+    ChaseHealthBar = bar->GetComponent<Image>();
+  inputScript = object().GetComponent<StickInput>();
+  DoFire = false;
+  WeaponControl = object().GetComponent<WeaponController>();
+  m_AeroplaneController = object().GetComponent<AircraftController>();
+
+  // Scene mistakes, told once; the steps skip what is missing.
+  const auto require = [this](bool present, const char* what) {
+    if (!present) log::Error(object().name() + ": the chase assist has no " + what);
+  };
+  require(static_cast<bool>(m_AeroplaneController), "aircraft controller");
+  require(static_cast<bool>(PlayerdmgManager), "damage manager");
+  require(static_cast<bool>(WeaponControl), "weapon controller");
+  require(static_cast<bool>(PlayerHealthbar), "image tagged PlayerHealthBar");
+  require(static_cast<bool>(ChaseHealthBar), "image tagged ChaseTargetHealth");
+  require(static_cast<bool>(Gun), "Gun");
+  require(static_cast<bool>(DummyGun), "DummyGun");
+  require(static_cast<bool>(PullUpStamp), "PullUpStamp");
+}
+
+void chaseEnemy::OnFrame() {
+  const Input& input = engine().input;
+  DoFire = input.GetButton("FireBool");
+
+  if (PlayerHealthbar && PlayerdmgManager) {
+    const SceneObject& bar = PlayerHealthbar->object();
+    if (bar.childCount() > 0)
+      if (auto* fill = bar.child(0).GetComponent<Image>())
+        fill->fillAmount = HealthFill(*PlayerdmgManager);
+  }
+
+  if (!ConeTarget) {
+    ConeTarget = GetClosestEnemy(EnemyPlanes, object());
+    FaceGunTowards(DummyGun);
+  }
+
+  if (input.GetButtonDown("ChaseBool")) {
+    const bool wasOn = chaseBool;
+    chaseBool = !chaseBool;
+    if (!wasOn) ChaseTarget();
+  }
+
+  if (!chaseButton) chaseButton = world().FindWithTag("ChaseGameButton");
+  if (chaseButton) chaseButton->SetActive(chaseBool);
+
+  if (DoFire) {
+    FaceGunTowards(ConeTarget ? ConeTarget : DummyGun);
+    if (WeaponControl) WeaponControl->LaunchWeapon();
+  }
+}
+
+void chaseEnemy::OnPhysics() {
+  // NaN (no altitude to read) compares as not low.
+  const bool low = m_AeroplaneController && m_AeroplaneController->Altitude() <= DangerousAltitude;
+  if (low && checkAlt) {
+    SetActiveIfPresent(PullUpStamp, true);
+    chaseBool = false;
+    log::Info("Pull Up");
+  } else {
+    SetActiveIfPresent(PullUpStamp, false);
+  }
+
+  if (!chaseBool) {
+    SetChaseHealthBarActive(false);
+    return;
+  }
+  SetChaseHealthBarActive(true);
+  if (!m_Target) {
+    SetChaseHealthBarActive(false);
+    StartSequence(SearchTarget());
+    return;
+  }
+  if (ChaseHealthBar)
+    if (const auto* health = m_Target->GetComponent<DamageManager>())
+      ChaseHealthBar->fillAmount = HealthFill(*health);
+  if (m_AeroplaneController) Steer();
+}
+
+void chaseEnemy::Steer() {
+  AircraftController& controller = *m_AeroplaneController;
+  const Transform& own = transform();
+  const glm::vec3 targetPosition = m_Target->transform().position();
+
+  const float time = static_cast<float>(world().clock.gameTime);
+  const float wander = 2.0f * noise::Perlin(time * m_LateralWanderSpeed, m_RandomPerlin) - 1.0f;
+  const glm::vec3 aim = targetPosition + own.right() * wander * m_LateralWanderDistance;
+  const glm::vec3 local = own.InverseTransformPoint(aim);
+
+  const float yawAngle = std::atan2(local.x, local.z);
+  const float targetPitch =
+      ClampSymmetric(-std::atan2(local.y, local.z), m_MaxClimbAngle * kDegreesToRadians);
+  const float distance = glm::distance(own.position(), targetPosition);
+  throttleInput = distance > kFarDistance ? kFarThrottle : kNearThrottle;
+  const float desiredRoll = ClampSymmetric(yawAngle, m_MaxRollAngle * kDegreesToRadians);
+
+  float rollInput = 0;
+  float yawInput = 0;
+  if (m_TakenOff) {
+    rollInput = -(controller.RollAngle() - desiredRoll) * m_RollSensitivity;
+    yawInput = yawAngle;
+  } else if (controller.Altitude() > m_TakeoffHeight) {
+    m_TakenOff = true;  // steers from the next step on
+  }
+  const float pitchInput = (targetPitch - controller.PitchAngle()) * m_PitchSensitivity;
+  const float speedFactor = 1.0f + controller.ForwardSpeed() * m_SpeedEffect;
+  controller.Move(rollInput * speedFactor, pitchInput * speedFactor, yawInput * speedFactor,
+                  throttleInput, false);
+}
+
+void chaseEnemy::OnTriggerEnter(Collider& other) {
+  SceneObject& entering = other.object();
+  if (entering.tag() != "Enemy" || Contains(EnemyPlanes, entering)) return;
+  EnemyPlanes.emplace_back(entering);
+  ConeTarget = GetClosestEnemy(EnemyPlanes, object());
+  SetChaseHealthBarActive(true);
+}
+
+void chaseEnemy::OnTriggerExit(Collider& other) {
+  SceneObject& leaving = other.object();
+  if (leaving.tag() != "Enemy") return;
+  const auto found = std::ranges::find(EnemyPlanes, Ref<SceneObject>(leaving));
+  if (found != EnemyPlanes.end()) EnemyPlanes.erase(found);
+  ConeTarget = GetClosestEnemy(EnemyPlanes, object());
+}
+
+Ref<SceneObject> chaseEnemy::GetClosestEnemy(std::vector<Ref<SceneObject>>& enemies,
+                                             const SceneObject& fromThis) {
+  std::erase_if(enemies, [](const Ref<SceneObject>& enemy) { return !enemy; });
+  const glm::vec3 from = fromThis.transform().position();
+  Ref<SceneObject> best;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  for (const Ref<SceneObject>& enemy : enemies) {
+    const glm::vec3 offset = enemy->transform().position() - from;
+    const float distance = glm::dot(offset, offset);
+    if (distance < bestDistance) {
+      best = enemy;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+void chaseEnemy::ChaseTarget() {
+  if (chaseBool) {
+    StartSequence(SearchTarget());
+    m_Target = GetClosestEnemy(chasePlanes, object());
+  } else {
+    SetChaseHealthBarActive(true);
+    chasePlanes.clear();
+  }
+}
+
+Sequence chaseEnemy::SearchTarget() {
+  EnemyArray.clear();
+  for (SceneObject* enemy : world().FindAllWithTag("Enemy")) {
+    EnemyArray.emplace_back(enemy);
+    if (!Contains(chasePlanes, *enemy)) chasePlanes.emplace_back(enemy);
+  }
+  m_Target = GetClosestEnemy(chasePlanes, object());
+  world().clock.timeScale = 0.5f;
+  co_await WaitSeconds{1};
+  world().clock.timeScale = 1;
+}
+
+void chaseEnemy::ShootMethod() { DoFire = !DoFire; }
+
+void chaseEnemy::restart() { world().LoadScene(std::string(world().activeSceneName())); }
+
+void chaseEnemy::SetChaseHealthBarActive(bool active) {
+  if (ChaseHealthBar) ChaseHealthBar->object().SetActive(active);
+}
+
+void chaseEnemy::FaceGunTowards(const Ref<SceneObject>& target) {
+  if (!Gun || !target) return;
+  Transform& pivot = Gun->transform();
+  if (auto rotation = LookRotation(target->transform().position() - pivot.position(), {0, 1, 0}))
+    pivot.SetRotation(*rotation);
+}
+
+}  // namespace contrail

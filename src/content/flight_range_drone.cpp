@@ -1,0 +1,20 @@
+#include "content/flight_range_drone.h"
+
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/scene_object.h"
+
+namespace contrail::content {
+
+void ForwardVelocity::OnCreate() {
+  body_ = object().GetComponent<RigidBody>();
+  if (!body_) log::Error(object().name() + ": forward velocity without a rigid body");
+}
+
+void ForwardVelocity::OnPhysics() {
+  if (!body_ || (launched_ && !steady)) return;
+  body_->SetVelocity(transform().forward() * speed);
+  launched_ = true;
+}
+
+}  // namespace contrail::content

@@ -1,0 +1,97 @@
+#include "content/flight_range_parts.h"
+
+#include "combat/chase_enemy.h"
+#include "combat/cone_collider.h"
+#include "content/flight_range_drone.h"
+#include "content/widgets.h"
+#include "platform/aircraft.h"
+#include "platform/damage.h"
+#include "platform/physics.h"
+#include "platform/scene_object.h"
+#include "platform/ui.h"
+#include "platform/weapon.h"
+#include "platform/world.h"
+
+namespace contrail::content {
+namespace {
+
+constexpr float kLaunchSpeed = 60.0f;
+// The aiming cone reaches as far as the gun does.
+constexpr float kGunRange = 1200.0f;
+constexpr float kConeAngle = 12.0f;
+
+SceneObject& AddChild(World& world, std::string name, SceneObject& parent, glm::vec3 at) {
+  SceneObject& child = world.CreateObject(std::move(name), &parent);
+  child.transform().localPosition = at;
+  return child;
+}
+
+}  // namespace
+
+SceneObject& AddFlightHud(World& world) {
+  SceneObject& canvas = world.CreateObject("FlightCanvas");
+  canvas.AddComponent<Canvas>();
+  Image& health = AddImage(world, "PlayerHealthbar", canvas, {0.2f, 0.2f, 0.2f, 0.6f});
+  health.object().SetTag("PlayerHealthBar");
+  AddImage(world, "Fill", health.object(), {0.2f, 0.9f, 0.3f, 1.0f});
+  AddImage(world, "ChaseHealthBar", canvas, {0.9f, 0.2f, 0.2f, 1.0f})
+      .object()
+      .SetTag("ChaseTargetHealth");
+  AddImage(world, "chaseButton", canvas).object().SetTag("ChaseGameButton");
+  return canvas;
+}
+
+SceneObject& AddGround(World& world) {
+  SceneObject& ground = world.CreateObject("Ground");
+  BoxCollider& slab = ground.AddComponent<BoxCollider>();
+  slab.size = {40000.0f, 10.0f, 40000.0f};
+  slab.center = {0.0f, -5.0f, 0.0f};
+  return ground;
+}
+
+SceneObject& AddPlayerPlane(World& world, const glm::vec3& position) {
+  SceneObject& plane = world.CreateObject("PlayerPlane");
+  plane.SetTag("Player");
+  plane.transform().localPosition = position;
+  plane.AddComponent<RigidBody>();
+  plane.AddComponent<BoxCollider>().size = {10.0f, 2.0f, 9.0f};
+  plane.AddComponent<AircraftController>();
+  plane.AddComponent<StickInput>();
+  ForwardVelocity& launch = plane.AddComponent<ForwardVelocity>();
+  launch.speed = kLaunchSpeed;
+  launch.steady = false;
+  plane.AddComponent<DamageManager>();
+
+  SceneObject& gun = AddChild(world, "Gun", plane, {0.0f, 0.0f, 5.0f});
+  WeaponController& weapon = plane.AddComponent<WeaponController>();
+  weapon.muzzle = gun;
+  weapon.range = kGunRange;
+  weapon.damagePerRound = 10;
+
+  chaseEnemy& chase = plane.AddComponent<chaseEnemy>();
+  chase.Gun = gun;
+  chase.DummyGun = AddChild(world, "DummyGun", plane, {0.0f, 0.0f, 200.0f});
+  chase.PullUpStamp = AddChild(world, "PullUpStamp", plane, {0.0f, 3.0f, 0.0f});
+  chase.DangerousAltitude = 40.0f;
+
+  ConeCollider& cone = AddChild(world, "Cone", plane, {}).AddComponent<ConeCollider>();
+  cone.m_angle = kConeAngle;
+  cone.m_distance = kGunRange;
+  cone.m_isTrigger = true;
+  return plane;
+}
+
+SceneObject& AddTargetDrone(World& world, std::string name, const glm::vec3& position,
+                            float yawDegrees, float speed) {
+  SceneObject& drone = world.CreateObject(std::move(name));
+  drone.SetTag("Enemy");
+  drone.transform().localPosition = position;
+  drone.transform().SetLocalEulerAngles({0.0f, yawDegrees, 0.0f});
+  drone.AddComponent<RigidBody>().useGravity = false;
+  drone.AddComponent<BoxCollider>().size = {10.0f, 2.0f, 9.0f};
+  drone.AddComponent<ForwardVelocity>().speed = speed;
+  drone.AddComponent<DamageManager>();
+  return drone;
+}
+
+}  // namespace contrail::content

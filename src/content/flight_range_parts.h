@@ -1,0 +1,30 @@
+#pragma once
+// Pieces of the flight range, also used to set up flights elsewhere: the HUD
+// the chase assist reads, the ground, the player plane with its chase assist,
+// aiming cone and gun, and target drones.
+#include <string>
+
+#include <glm/vec3.hpp>
+
+namespace contrail {
+class SceneObject;
+class World;
+}  // namespace contrail
+
+namespace contrail::content {
+
+// FlightCanvas with PlayerHealthbar (and its Fill), ChaseHealthBar and
+// chaseButton, tagged as the chase assist looks them up.
+SceneObject& AddFlightHud(World& world);
+// A wide solid slab whose top is y = 0.
+SceneObject& AddGround(World& world);
+// "PlayerPlane", tagged "Player", at `position` looking along +z and launched
+// at flying speed: body, controller, stick input, chase assist, damage
+// manager and gun, with children Gun, DummyGun, PullUpStamp and Cone.
+SceneObject& AddPlayerPlane(World& world, const glm::vec3& position);
+// A drone tagged "Enemy" with a damage manager, flying straight and level at
+// `speed` on the heading `yawDegrees` (0 is +z).
+SceneObject& AddTargetDrone(World& world, std::string name, const glm::vec3& position,
+                            float yawDegrees, float speed);
+
+}  // namespace contrail::content
