@@ -20,7 +20,7 @@ class AircraftController : public Component {
 
   float m_MaxEnginePower = 50.0f;  // thrust at full throttle, in the controller's units
   // Tuning of the model; the defaults fly the game's planes.
-  float m_Lift = 0.002f;
+  float m_Lift = 0.00125f;
   float m_ZeroLiftSpeed = 300.0f;
   float m_RollEffect = 1.0f;
   float m_PitchEffect = 1.0f;
@@ -32,7 +32,7 @@ class AircraftController : public Component {
   float m_AutoPitchLevel = 0.2f;
   float m_AirBrakesEffect = 3.0f;
   float m_ThrottleChangeSpeed = 0.3f;
-  float m_DragIncreaseFactor = 0.001f;
+  float m_DragIncreaseFactor = 0.002f;
 
   // Inputs for this physics step. Calls in one step combine: roll, pitch
   // and yaw add up (then clamp to -1..1), throttle takes the largest, air
@@ -66,6 +66,8 @@ class AircraftController : public Component {
   Inputs applied_;
   float throttle_ = 0;
   Ref<RigidBody> body_;
+  bool missingBodyLogged_ = false;
+  bool badInputLogged_ = false;
 };
 
 // The player's stick: every physics step passes the joystick to the plane's
@@ -75,6 +77,9 @@ class StickInput : public Component {
  public:
   float throttle = 1.0f;
   void OnPhysics() override;
+
+ private:
+  Ref<AircraftController> controller_;
 };
 
 // The engine's sound, louder with engine power, scaled by masterVolume.
@@ -83,6 +88,9 @@ class EngineSound : public Component {
   float masterVolume = 1.0f;
   Ref<AudioSource> source;
   void OnFrame() override;
+
+ private:
+  Ref<AircraftController> controller_;  // on this object or above it
 };
 
 }  // namespace contrail

@@ -10,6 +10,7 @@
 #include "platform/data_folder.h"
 #include "platform/input.h"
 #include "platform/opener.h"
+#include "platform/physics.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
@@ -43,6 +44,7 @@ class Engine {
   Calendar calendar;
   Input input;
   World world;
+  PhysicsWorld physics{world};
 
   // Asks the program to end after this frame; reported as "quit".
   void Quit();

@@ -7,6 +7,7 @@
 // Contacts are reported to components (see Component::OnTriggerEnter and
 // friends): to those on the collider's own object and, when different, on
 // its rigid body's object, with the other collider as argument.
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -14,6 +15,8 @@
 
 #include "platform/assets.h"
 #include "platform/component.h"
+
+class btRigidBody;
 
 namespace contrail {
 
@@ -33,6 +36,10 @@ class Collider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+  std::uint32_t slot_ = ~0u;  // the physics world's record while simulated
 };
 
 class SphereCollider : public Collider {
@@ -78,18 +85,25 @@ class RigidBody : public Component {
   void AddRelativeForce(const glm::vec3& localForce);
   void AddTorque(const glm::vec3& worldTorque);
   void AddRelativeTorque(const glm::vec3& localTorque);
+  // Principal moments of inertia about the body's own axes, from its colliders.
+  glm::vec3 inertiaTensor() const;
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+  btRigidBody* simulated() const;
+  std::uint32_t slot_ = ~0u;  // the physics world's record while simulated
 };
 
-// What a solid contact reports.
+// What a solid contact reports to one side of it.
 struct Collision {
   Collider* collider = nullptr;    // the other collider
   RigidBody* rigidbody = nullptr;  // the other collider's body, if any
   glm::vec3 point{0.0f};
-  glm::vec3 normal{0.0f};
-  glm::vec3 relativeVelocity{0.0f};
+  glm::vec3 normal{0.0f};            // from the other collider toward this one
+  glm::vec3 relativeVelocity{0.0f};  // the other's velocity minus this one's, as they met
 };
 
 struct RaycastHit {
@@ -117,6 +131,7 @@ class PhysicsWorld {
 
  private:
   struct Impl;
+  static Impl* For(const World& world);
   std::unique_ptr<Impl> impl_;
   friend class Collider;
   friend class RigidBody;
