@@ -6,6 +6,8 @@
 #include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
 
+#include "platform/mesh_filter.h"
+#include "platform/scene_object.h"
 #include "platform/transform.h"
 
 namespace contrail {
@@ -28,7 +30,9 @@ Bounds Bounds::FromMinMax(const glm::vec3& min, const glm::vec3& max) {
 
 Bounds MeshRenderer::bounds() const {
   std::span<const glm::vec3> points = kUnitCube;
-  if (mesh && !mesh->vertices.empty()) points = mesh->vertices;
+  const MeshFilter* filter = object().GetComponent<MeshFilter>();
+  if (filter && filter->sharedMesh && !filter->sharedMesh->vertices.empty())
+    points = filter->sharedMesh->vertices;
   const glm::mat4 toWorld = transform().LocalToWorld();
   glm::vec3 low(toWorld * glm::vec4(points.front(), 1.0f));
   glm::vec3 high = low;

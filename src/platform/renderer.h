@@ -22,9 +22,9 @@ struct Bounds {
   glm::vec3 max() const { return center + extents; }
 };
 
+// Draws the mesh held by the MeshFilter on its object.
 class MeshRenderer : public Component {
  public:
-  std::shared_ptr<const Mesh> mesh;
   std::shared_ptr<Material> material;
 
   // The world-space box around the mesh's vertices under the object's

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/kit_expect.h"
+#include "platform/mesh_filter.h"
 #include "platform/scene_object.h"
 #include "platform/world.h"
 
@@ -25,7 +26,8 @@ TEST(MeshRendererTest, BoundsFollowTheVerticesUnderParentScaleAndRotation) {
   for (float x : {0.0f, 1.0f})
     for (float y : {0.0f, 2.0f})
       for (float z : {0.0f, 4.0f}) mesh->vertices.push_back({x, y, z});
-  renderer.mesh = mesh;
+  MeshFilter& filter = truck.AddComponent<MeshFilter>();
+  filter.sharedMesh = mesh;
 
   // Scaled (2, 1, 0.5) it spans 2 on each axis; yawed 90° its z turns to +x and its x
   // to -z; the parent doubles it and moves it by 10 on x.
@@ -44,7 +46,7 @@ TEST(MeshRendererTest, BoundsFollowTheVerticesUnderParentScaleAndRotation) {
   EXPECT_TRUE(Near(box.extents, {2 * 1.41421f, 2, 2 * 1.41421f}));
 
   // No mesh: a unit cube around the object's origin.
-  renderer.mesh = nullptr;
+  filter.sharedMesh = nullptr;
   truck.transform().SetLocalEulerAngles({0, 0, 0});
   box = renderer.bounds();
   EXPECT_TRUE(Near(box.center, {10, 0, 0}));
