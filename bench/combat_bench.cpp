@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "../tests/support/temp_folder.h"
 #include "content/cone_template.h"
 #include "content/flight_range_parts.h"
 #include "platform/damage.h"
@@ -15,6 +14,7 @@
 #include "platform/random.h"
 #include "platform/scene_object.h"
 #include "platform/world.h"
+#include "support/temp_folder.h"
 
 namespace contrail {
 namespace {
