@@ -8,12 +8,12 @@
 
 #include "content/cone_template.h"
 #include "content/flight_range_parts.h"
-#include "platform/damage.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/kits/damage.h"
+#include "platform/math/random.h"
 #include "support/temp_folder.h"
 
 namespace contrail {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/component.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/core/component.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace contrail {
 namespace {
@@ -22,7 +22,8 @@ void BM_FrameSteps(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   World world;
   world.clock.timeScale = 0;  // no physics steps: frame steps only
-  for (int i = 0; i < objects; ++i) world.CreateObject("Obj" + std::to_string(i)).AddComponent<Ticker>();
+  for (int i = 0; i < objects; ++i)
+    world.CreateObject("Obj" + std::to_string(i)).AddComponent<Ticker>();
   world.Frame(1.0 / 60);  // first frames
   for (auto _ : state) world.Frame(1.0 / 60);
   // Seconds per component step, printed with an SI prefix (n for nanoseconds).

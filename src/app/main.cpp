@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/scenario_runner.h"
-#include "platform/settings.h"
+#include "platform/services/settings.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/scenario_session.h"
 #include "app/scenario_show.h"
 #include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail::scenario {
 namespace {
@@ -103,8 +103,8 @@ void Until(Session& session, const Line& line) {
   session.Watch(std::string(text));
   if (!RunFrames(session, FramesFor(limit), [&] { return session.WatchSeen(); }) &&
       !session.quitRequested())
-    throw ScenarioError("until \"" + std::string(text) + "\" timed out after " + SecondsText(limit) +
-                        " s");
+    throw ScenarioError("until \"" + std::string(text) + "\" timed out after " +
+                        SecondsText(limit) + " s");
 }
 
 Button& ActiveButton(Session& session, const Line& line) {

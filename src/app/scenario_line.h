@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/calendar.h"
+#include "platform/services/calendar.h"
 
 namespace contrail::scenario {
 

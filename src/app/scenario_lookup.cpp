@@ -1,8 +1,8 @@
 #include "app/scenario_lookup.h"
 
-#include "platform/scene_object.h"
-#include "platform/ui.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail::scenario {
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/scenario_runner.h"
-#include "platform/calendar.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/services/calendar.h"
 
 namespace contrail {
 class Engine;

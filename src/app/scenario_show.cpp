@@ -7,8 +7,8 @@
 #include "app/scenario_lookup.h"
 #include "app/scenario_session.h"
 #include "platform/engine.h"
-#include "platform/float_text.h"
-#include "platform/ui.h"
+#include "platform/storage/float_text.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail::scenario {
 namespace {
@@ -35,7 +35,8 @@ void Active(Session& session, const Line& line) {
   const std::int64_t index = IndexAt(line, 3);
   const SceneObject* object = FindObject(session.engine().world, line.word(2), index);
   if (!object) throw ScenarioError("no object " + line.word(2));
-  session.Print("active: " + line.word(2) + " = " + (object->activeInHierarchy() ? "true" : "false"));
+  session.Print("active: " + line.word(2) + " = " +
+                (object->activeInHierarchy() ? "true" : "false"));
 }
 
 void Scene(Session& session) {
@@ -43,13 +44,14 @@ void Scene(Session& session) {
   if (world.activeSceneName().empty())
     session.Print("scene: none");
   else
-    session.Print("scene: " + world.activeSceneName() + " " + std::to_string(world.activeSceneIndex()));
+    session.Print("scene: " + world.activeSceneName() + " " +
+                  std::to_string(world.activeSceneIndex()));
 }
 
 void Time(Session& session) {
   const Clock& clock = session.engine().world.clock;
-  session.Print("time: scale=" + FloatText(clock.timeScale) + " game=" + SecondsText(clock.gameTime) +
-                " real=" + SecondsText(clock.realTime));
+  session.Print("time: scale=" + FloatText(clock.timeScale) +
+                " game=" + SecondsText(clock.gameTime) + " real=" + SecondsText(clock.realTime));
 }
 
 void Tree(Session& session) {

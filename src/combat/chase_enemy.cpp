@@ -2,23 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <limits>
 #include <string>
 
-#include <glm/geometric.hpp>
-
-#include "platform/aircraft.h"
-#include "platform/damage.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/look_rotation.h"
-#include "platform/noise.h"
-#include "platform/physics.h"
-#include "platform/random.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
-#include "platform/weapon.h"
-#include "platform/world.h"
+#include "platform/kits/aircraft.h"
+#include "platform/kits/damage.h"
+#include "platform/kits/weapon.h"
+#include "platform/math/look_rotation.h"
+#include "platform/math/noise.h"
+#include "platform/math/random.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail {
 namespace {

@@ -8,9 +8,9 @@
 // DangerousAltitude shows the pull-up sign and cancels chase mode.
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/sequence.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/sequence.h"
 
 namespace contrail {
 

@@ -1,15 +1,14 @@
 #include "combat/cone_collider.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/mesh_filter.h"
-#include "platform/physics.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/physics/physics.h"
+#include "platform/render/mesh_filter.h"
 
 namespace contrail {
 namespace {

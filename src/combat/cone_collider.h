@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/assets.h"
-#include "platform/component.h"
+#include "platform/assets/assets.h"
+#include "platform/core/component.h"
 
 namespace contrail {
 

@@ -1,12 +1,12 @@
 #include "combat/main_target_lock.h"
 
 #include "data/pref_keys.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/minimap.h"
-#include "platform/renderer.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/kits/minimap.h"
+#include "platform/render/renderer.h"
 
 namespace contrail {
 

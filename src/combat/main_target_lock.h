@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "combat/render_arrow_on_enemy.h"
-#include "platform/assets.h"
-#include "platform/camera.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/ui.h"
+#include "platform/assets/assets.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/render/camera.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail {
 

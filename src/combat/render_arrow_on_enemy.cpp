@@ -1,9 +1,9 @@
 #include "combat/render_arrow_on_enemy.h"
 
-#include "platform/log.h"
-#include "platform/scene_object.h"
-#include "platform/spawn.h"
-#include "platform/world.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/spawn.h"
+#include "platform/core/world.h"
 
 namespace contrail {
 namespace {

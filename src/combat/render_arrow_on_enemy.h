@@ -2,15 +2,14 @@
 // The marker over an enemy: a copy of a marker image on a HUD canvas that
 // follows the enemy's screen point, 30 pixels above it, while that point is
 // inside the screen window it is allowed to move in.
+#include <glm/vec3.hpp>
 #include <memory>
 
-#include <glm/vec3.hpp>
-
-#include "platform/camera.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/template.h"
-#include "platform/ui.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/template.h"
+#include "platform/render/camera.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail {
 

@@ -14,9 +14,9 @@
 #include "menu/lvl_manager.h"
 #include "menu/main_menu.h"
 #include "menu/settings_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/engine.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
 
 namespace contrail::content {
 namespace {

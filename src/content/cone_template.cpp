@@ -3,9 +3,9 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/mesh_filter.h"
-#include "platform/resources.h"
-#include "platform/scene_object.h"
+#include "platform/assets/resources.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/mesh_filter.h"
 
 namespace contrail::content {
 namespace {

@@ -1,8 +1,8 @@
 #include "content/flight_range_drone.h"
 
-#include "platform/log.h"
-#include "platform/physics.h"
-#include "platform/scene_object.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/physics/physics.h"
 
 namespace contrail::content {
 

@@ -4,8 +4,8 @@
 // drone that flies straight and level, gravity off); without it the body is
 // only launched at that speed on its first step (a plane that starts in the
 // air) and flies on by whatever else moves it.
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
 
 namespace contrail {
 class RigidBody;

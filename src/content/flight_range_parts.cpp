@@ -4,13 +4,13 @@
 #include "combat/cone_collider.h"
 #include "content/flight_range_drone.h"
 #include "content/widgets.h"
-#include "platform/aircraft.h"
-#include "platform/damage.h"
-#include "platform/physics.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
-#include "platform/weapon.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/kits/aircraft.h"
+#include "platform/kits/damage.h"
+#include "platform/kits/weapon.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail::content {
 namespace {

@@ -1,6 +1,6 @@
 #include "content/flight_range_parts.h"
 #include "content/scenes.h"
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace contrail::content {
 

@@ -1,5 +1,5 @@
 #include "content/scenes.h"
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace contrail::content {
 

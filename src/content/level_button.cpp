@@ -2,9 +2,9 @@
 
 #include "content/widgets.h"
 #include "menu/level_button_handler.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/engine.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
 
 namespace contrail::content {
 

@@ -2,8 +2,8 @@
 // The level grid's button: a root named "LevelButton" carrying the Button and
 // the LevelButtonHandler, with the level's picture, title, description and
 // lock picture below it.
-#include "platform/template.h"
-#include "platform/ui.h"
+#include "platform/core/template.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail::content {
 

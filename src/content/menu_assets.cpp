@@ -9,8 +9,8 @@
 #include "content/initial_save.h"
 #include "content/level_button.h"
 #include "content/planes.h"
-#include "platform/image_decoder.h"
-#include "platform/resources.h"
+#include "platform/assets/image_decoder.h"
+#include "platform/assets/resources.h"
 
 namespace contrail::content {
 namespace {

@@ -3,8 +3,8 @@
 #include "content/widgets.h"
 #include "menu/level_ui_handler.h"
 #include "menu/main_ui_handler.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace contrail::content {
 

@@ -7,8 +7,8 @@
 #include "menu/main_menu.h"
 #include "menu/settings_manager.h"
 #include "menu/total_coins.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace contrail::content {
 

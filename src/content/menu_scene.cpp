@@ -10,8 +10,8 @@
 #include "menu/main_menu.h"
 #include "menu/main_ui_handler.h"
 #include "menu/settings_manager.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace contrail::content {
 namespace {

@@ -4,8 +4,8 @@
 #include "menu/character_selection_t20.h"
 #include "menu/main_ui_handler.h"
 #include "menu/skin_selection.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace contrail::content {
 namespace {

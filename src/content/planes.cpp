@@ -4,8 +4,8 @@
 #include <string>
 
 #include "menu/mat_handler.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace contrail::content {
 namespace {

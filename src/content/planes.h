@@ -5,8 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "platform/material.h"
-#include "platform/template.h"
+#include "platform/core/template.h"
+#include "platform/render/material.h"
 
 namespace contrail::content {
 

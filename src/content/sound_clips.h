@@ -3,7 +3,7 @@
 // no audio files. The same clips come back on every call.
 #include <memory>
 
-#include "platform/assets.h"
+#include "platform/assets/assets.h"
 
 namespace contrail::content {
 

@@ -2,9 +2,9 @@
 
 #include "content/sound_clips.h"
 #include "data/sound_manager.h"
-#include "platform/audio.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/services/audio.h"
 
 namespace contrail::content {
 

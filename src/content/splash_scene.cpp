@@ -5,9 +5,9 @@
 #include "data/game_data_handler.h"
 #include "data/game_manager_t20.h"
 #include "data/splash_script.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail::content {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/handle.h"
-#include "platform/log.h"
-#include "platform/ui.h"
+#include "platform/core/handle.h"
+#include "platform/core/log.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail {
 class SceneObject;

@@ -1,7 +1,7 @@
 #pragma once
 // First-run defaults of the preference store, filled in once the splash
 // screen is up; values a player already has are left alone.
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace contrail {
 

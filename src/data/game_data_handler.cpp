@@ -2,8 +2,8 @@
 
 #include "data/pref_keys.h"
 #include "data/save_json.h"
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 
 namespace contrail {
 

@@ -2,8 +2,8 @@
 // Owner of the saved game: loads it from the preference store when the game
 // starts, and writes it back whenever progress changes.
 #include "data/save_data.h"
-#include "platform/component.h"
-#include "platform/sequence.h"
+#include "platform/core/component.h"
+#include "platform/core/sequence.h"
 #include "platform/shared_instance.h"
 
 namespace contrail {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/game_data_handler.h"
-#include "platform/scene_object.h"
-#include "platform/world.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace contrail {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/save_data.h"
-#include "platform/component.h"
-#include "platform/sequence.h"
+#include "platform/core/component.h"
+#include "platform/core/sequence.h"
 #include "platform/shared_instance.h"
 
 namespace contrail {

@@ -5,14 +5,13 @@
 #include <concepts>
 #include <cstddef>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/float_text.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
+#include "platform/storage/float_text.h"
 
 namespace contrail {
 namespace {
@@ -72,7 +71,9 @@ void VisitFields(M& game, Visit&& visit) {
 }
 
 template <class T>
-concept SaveRecord = requires(T& record) { VisitFields(record, [](std::string_view, auto&) {}); };
+concept SaveRecord = requires(T& record) {
+  VisitFields(record, [](std::string_view, auto&) {});
+};
 
 // How a stored number becomes a float. Beyond the float range it saturates
 // rather than becoming infinite, which could not be written back.
@@ -131,14 +132,29 @@ bool IsPlainAscii(char c) {
 
 void AppendEscape(std::string& out, unsigned char byte) {
   switch (byte) {
-    case '"': out += "\\\""; return;
-    case '\\': out += "\\\\"; return;
-    case '\b': out += "\\b"; return;
-    case '\f': out += "\\f"; return;
-    case '\n': out += "\\n"; return;
-    case '\r': out += "\\r"; return;
-    case '\t': out += "\\t"; return;
-    default: break;
+    case '"':
+      out += "\\\"";
+      return;
+    case '\\':
+      out += "\\\\";
+      return;
+    case '\b':
+      out += "\\b";
+      return;
+    case '\f':
+      out += "\\f";
+      return;
+    case '\n':
+      out += "\\n";
+      return;
+    case '\r':
+      out += "\\r";
+      return;
+    case '\t':
+      out += "\\t";
+      return;
+    default:
+      break;
   }
   constexpr std::string_view kHex = "0123456789abcdef";
   out += "\\u00";
@@ -184,7 +200,9 @@ void WriteValue(std::string& out, std::string_view, int32_t value) {
   out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 void WriteValue(std::string& out, std::string_view, bool value) { out += value ? "true" : "false"; }
-void WriteValue(std::string& out, std::string_view, const std::string& value) { AppendText(out, value); }
+void WriteValue(std::string& out, std::string_view, const std::string& value) {
+  AppendText(out, value);
+}
 
 template <class T>
 void WriteValue(std::string& out, std::string_view field, const std::vector<T>& items);

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "data/pref_keys.h"
+#include "platform/core/world.h"
 #include "platform/engine.h"
-#include "platform/world.h"
 
 namespace contrail {
 

@@ -3,10 +3,10 @@
 // plays a sound; the first one created keeps the place.
 #include <memory>
 
-#include "platform/assets.h"
-#include "platform/audio.h"
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "platform/assets/assets.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/services/audio.h"
 #include "platform/shared_instance.h"
 
 namespace contrail {

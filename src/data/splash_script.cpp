@@ -1,6 +1,6 @@
 #include "data/splash_script.h"
 
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace contrail {
 

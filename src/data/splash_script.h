@@ -2,8 +2,8 @@
 // Holds the splash screen for a fixed stretch of game time, then moves on.
 #include <string>
 
-#include "platform/component.h"
-#include "platform/sequence.h"
+#include "platform/core/component.h"
+#include "platform/core/sequence.h"
 
 namespace contrail {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Advert requests for buttons placed in the scenes: interstitials by
 // placement, the rewarded video of placement 7 and the banner of placement 0.
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace contrail {
 

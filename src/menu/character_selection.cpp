@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "menu/custom_utliity.h"
-#include "platform/log.h"
-#include "platform/world.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
 
 namespace contrail {
 

@@ -6,8 +6,8 @@
 #include "data/pref_keys.h"
 #include "menu/main_ui_handler.h"
 #include "menu/menu_lookup.h"
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 
 namespace contrail {
 namespace {

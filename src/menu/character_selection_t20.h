@@ -5,7 +5,7 @@
 
 #include "data/save_data.h"
 #include "menu/character_selection.h"
-#include "platform/ui.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail {
 

@@ -2,7 +2,7 @@
 // Small transform helper shared by the menu stages.
 #include <glm/vec3.hpp>
 
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
 
 namespace contrail {
 

@@ -2,10 +2,10 @@
 // One button of the level grid: the level's title, description and picture,
 // and whether it may be flown yet.
 #include "data/save_data.h"
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail {
 

@@ -5,9 +5,9 @@
 #include "data/game_manager_t20.h"
 #include "menu/level_button_handler.h"
 #include "menu/menu_lookup.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/world.h"
 
 namespace contrail {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/scene_object.h"
-#include "platform/template.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/template.h"
 
 namespace contrail {
 

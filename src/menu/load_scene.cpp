@@ -1,6 +1,6 @@
 #include "menu/load_scene.h"
 
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace contrail {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Loads the menu scene (build index 1) 5 s of game time after being asked.
-#include "platform/component.h"
-#include "platform/sequence.h"
+#include "platform/core/component.h"
+#include "platform/core/sequence.h"
 
 namespace contrail {
 

@@ -5,8 +5,8 @@
 #include "data/pref_keys.h"
 #include "menu/menu_sound.h"
 #include "menu/store_page.h"
+#include "platform/core/world.h"
 #include "platform/engine.h"
-#include "platform/world.h"
 
 namespace contrail {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/scene_object.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/scene_object.h"
 #include "platform/shared_instance.h"
 
 namespace contrail {

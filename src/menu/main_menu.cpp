@@ -4,8 +4,8 @@
 #include "menu/menu_sound.h"
 #include "menu/store_page.h"
 #include "menu/total_coins.h"
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 
 namespace contrail {
 

@@ -3,9 +3,9 @@
 // the back key offers to quit while the main buttons are up.
 #include <string>
 
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/scene_object.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/scene_object.h"
 
 namespace contrail {
 

@@ -1,8 +1,8 @@
 #pragma once
 // One screen of the menu with the panel that shows it.
 #include "menu/ui_screens.h"
-#include "platform/handle.h"
-#include "platform/scene_object.h"
+#include "platform/core/handle.h"
+#include "platform/core/scene_object.h"
 
 namespace contrail {
 

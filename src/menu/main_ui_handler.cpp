@@ -9,9 +9,9 @@
 #include "menu/menu_lookup.h"
 #include "menu/menu_sound.h"
 #include "menu/store_page.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
 #include "platform/engine.h"
-#include "platform/log.h"
-#include "platform/world.h"
 
 namespace contrail {
 namespace {

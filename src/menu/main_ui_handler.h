@@ -6,7 +6,7 @@
 
 #include "menu/main_menu_ui_model.h"
 #include "menu/ui_screens.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
 #include "platform/shared_instance.h"
 
 namespace contrail {

@@ -3,8 +3,8 @@
 // material is drawn by the plane in flight, so the paint carries into levels.
 #include <memory>
 
-#include "platform/component.h"
-#include "platform/material.h"
+#include "platform/core/component.h"
+#include "platform/render/material.h"
 
 namespace contrail {
 

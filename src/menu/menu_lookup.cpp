@@ -4,7 +4,7 @@
 
 #include "data/game_manager_t20.h"
 #include "menu/main_ui_handler.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace contrail {
 

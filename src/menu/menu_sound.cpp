@@ -1,6 +1,6 @@
 #include "menu/menu_sound.h"
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace contrail::menu_sound {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // The settings panel: all game sound on or off (kept under "IsSoundOn"), three
 // control-scheme buttons that only click, and a back button.
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/scene_object.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/scene_object.h"
 #include "platform/shared_instance.h"
 
 namespace contrail {

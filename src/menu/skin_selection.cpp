@@ -7,8 +7,8 @@
 #include "menu/main_ui_handler.h"
 #include "menu/mat_handler.h"
 #include "menu/menu_lookup.h"
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 
 namespace contrail {
 namespace {

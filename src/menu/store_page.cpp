@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/log.h"
 
 namespace contrail {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The coin wallet: a balance under "TotalCoins", shown in a label. It may go
 // below zero; nothing spends coins yet.
-#include "platform/component.h"
-#include "platform/handle.h"
-#include "platform/ui.h"
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail {
 

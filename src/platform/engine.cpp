@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace contrail {
 namespace {
@@ -13,6 +13,7 @@ Engine::Engine(EngineOptions options)
     : data(options.dataFolder), prefs(options.dataFolder / "prefs.json"), opener(options.opener) {
   if (current) throw std::logic_error("only one engine may run at a time");
   current = this;
+  world.services.Attach(input);
   data.MakeFolder("");  // the store saves into it
   prefs.Load();
 }

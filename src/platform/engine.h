@@ -4,17 +4,17 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/adverts.h"
-#include "platform/audio.h"
-#include "platform/calendar.h"
-#include "platform/data_folder.h"
-#include "platform/input.h"
-#include "platform/opener.h"
-#include "platform/physics.h"
-#include "platform/prefs.h"
-#include "platform/resources.h"
-#include "platform/settings.h"
-#include "platform/world.h"
+#include "platform/assets/resources.h"
+#include "platform/core/world.h"
+#include "platform/physics/physics.h"
+#include "platform/services/adverts.h"
+#include "platform/services/audio.h"
+#include "platform/services/calendar.h"
+#include "platform/services/input.h"
+#include "platform/services/opener.h"
+#include "platform/services/settings.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/prefs.h"
 
 namespace contrail {
 

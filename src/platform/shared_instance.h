@@ -2,8 +2,8 @@
 // The one live component of a kind, held in a static of that kind. Either
 // found lazily (Get looks the world up when the held one is absent) or
 // claimed on creation (Claim takes the place only when it is free).
+#include "platform/core/handle.h"
 #include "platform/engine.h"
-#include "platform/handle.h"
 
 namespace contrail {
 

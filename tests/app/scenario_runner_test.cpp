@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/engine.h"
-#include "platform/float_text.h"
-#include "platform/log.h"
-#include "platform/ui.h"
+#include "platform/storage/float_text.h"
+#include "platform/ui/widgets.h"
 #include "support/temp_folder.h"
 
 namespace contrail {
@@ -82,7 +82,9 @@ void BuildHangar(World& world) {
   SceneObject& hidden = world.CreateObject("Hidden", &hud);
   world.CreateObject("Fire", &hidden).AddComponent<Button>();
   hidden.SetActive(false);
-  world.CreateObject("Exit", &hud).AddComponent<Button>().onClick.AddListener([] { engine().Quit(); });
+  world.CreateObject("Exit", &hud).AddComponent<Button>().onClick.AddListener([] {
+    engine().Quit();
+  });
 }
 
 RunnerOptions WithHangar(RunnerOptions options = {}) {
@@ -227,19 +229,21 @@ TEST(ScenarioRunner, UntilWatchesOnlyLinesAfterItStartsAndStopsAtTheLimit) {
 TEST(ScenarioRunner, AQuitFromTheGameEndsTheRunThere) {
   const Played run = Play("boot Hangar\nframes 2\nclick Exit\nframes 5\nfly away\n");
   EXPECT_EQ(run.status, 0);
-  EXPECT_THAT(run.lines, ElementsAre(HasSubstr("scene: Hangar 9"), HasSubstr("log: today"), "2 quit",
-                                     "ok: 3 commands, 2 frames"));
+  EXPECT_THAT(run.lines, ElementsAre(HasSubstr("scene: Hangar 9"), HasSubstr("log: today"),
+                                     "2 quit", "ok: 3 commands, 2 frames"));
 }
 
 TEST(ScenarioRunner, RestartKeepsTheDeviceAndCountsFramesOn) {
   const TempFolder served("contrail-runner-served");
-  const Played run = Play("pref Pilot text Ace\ndate 2030-01-31\nserve " + served.path().string() +
-                       "\nboot Hangar\nframes 2\nrestart\nshow scene\nshow prefs\nboot Hangar\n");
+  const Played run =
+      Play("pref Pilot text Ace\ndate 2030-01-31\nserve " + served.path().string() +
+           "\nboot Hangar\nframes 2\nrestart\nshow scene\nshow prefs\nboot Hangar\n");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_THAT(run.lines, Contains("2 scene: Splash 0"));
   EXPECT_THAT(run.lines, Contains(R"(2 pref: Pilot = "Ace")"));
   // The date and the served address outlive the program.
-  const auto today = MatchesRegex(R"([0-9]+ log: today 2030-1-31, content from http://127\.0\.0\.1:[0-9]+/)");
+  const auto today =
+      MatchesRegex(R"([0-9]+ log: today 2030-1-31, content from http://127\.0\.0\.1:[0-9]+/)");
   std::vector<std::string> todays;
   for (const std::string& line : run.lines)
     if (::testing::Value(line, today)) todays.push_back(line.substr(line.find(' ')));

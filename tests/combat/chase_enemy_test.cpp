@@ -5,17 +5,16 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
-#include "platform/aircraft.h"
-#include "platform/damage.h"
-#include "platform/noise.h"
-#include "platform/physics.h"
-#include "platform/random.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
-#include "platform/weapon.h"
+#include "platform/core/scene_object.h"
+#include "platform/kits/aircraft.h"
+#include "platform/kits/damage.h"
+#include "platform/kits/weapon.h"
+#include "platform/math/noise.h"
+#include "platform/math/random.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/widgets.h"
 #include "support/engine_test.h"
 
 namespace contrail::testing {

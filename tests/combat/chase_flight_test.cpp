@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "combat/chase_enemy.h"
 #include "content/cone_template.h"
 #include "content/flight_range_parts.h"
-#include "platform/damage.h"
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
+#include "platform/kits/damage.h"
 #include "support/engine_test.h"
 
 namespace contrail::testing {

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "content/cone_template.h"
-#include "platform/mesh_filter.h"
-#include "platform/physics.h"
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
+#include "platform/physics/physics.h"
+#include "platform/render/mesh_filter.h"
 #include "support/engine_test.h"
 
 namespace contrail::testing {

@@ -6,10 +6,10 @@
 #include "combat/main_target_lock.h"
 #include "combat/render_arrow_on_enemy.h"
 #include "data/pref_keys.h"
-#include "platform/kit_expect.h"
-#include "platform/minimap.h"
-#include "platform/renderer.h"
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
+#include "platform/kits/kit_expect.h"
+#include "platform/kits/minimap.h"
+#include "platform/render/renderer.h"
 #include "support/engine_test.h"
 
 namespace contrail::testing {

@@ -6,8 +6,8 @@
 #include "content/menu_assets.h"
 #include "content/scenes.h"
 #include "data/pref_keys.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/widgets.h"
 #include "support/engine_test.h"
 
 namespace contrail::testing {

@@ -15,9 +15,9 @@
 #include "data/game_manager_t20.h"
 #include "data/pref_keys.h"
 #include "menu/main_ui_handler.h"
-#include "platform/material.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/core/scene_object.h"
+#include "platform/render/material.h"
+#include "platform/ui/widgets.h"
 #include "support/engine_test.h"
 
 namespace contrail::testing {

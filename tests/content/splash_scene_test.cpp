@@ -5,16 +5,16 @@
 #include "content/initial_save.h"
 #include "content/scenes.h"
 #include "data/all_prefrences.h"
-#include "support/engine_test.h"
 #include "data/game_data_handler.h"
 #include "data/game_manager_t20.h"
 #include "data/pref_keys.h"
 #include "data/save_json.h"
 #include "data/sound_manager.h"
 #include "data/splash_script.h"
-#include "platform/audio.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
+#include "platform/core/scene_object.h"
+#include "platform/services/audio.h"
+#include "platform/ui/widgets.h"
+#include "support/engine_test.h"
 
 namespace contrail::testing {
 namespace {
@@ -71,7 +71,7 @@ TEST_F(SplashSceneTest, AFreshStartReachesTheMenuWithTheGameManagerAndDefaults) 
   EXPECT_EQ(manager->GetTotalLevelCount(), 9);
   EXPECT_EQ(SoundManager::Instance(), nullptr);  // the splash's own, gone with it
   EXPECT_TRUE(engine->audio.paused());           // sound is off until the player turns it on
-  EXPECT_EQ(engine->prefs.Keys().size(), 20u);    // the nineteen defaults and the save
+  EXPECT_EQ(engine->prefs.Keys().size(), 20u);   // the nineteen defaults and the save
   EXPECT_TRUE(logged.errors().empty());
 }
 

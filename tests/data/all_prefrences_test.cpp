@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/scene_object.h"
+#include "platform/storage/prefs.h"
 #include "support/engine_test.h"
-#include "platform/prefs.h"
-#include "platform/scene_object.h"
 
 namespace contrail::testing {
 namespace {
@@ -17,14 +17,16 @@ namespace {
 class AllPrefrencesTest : public EngineTest {
  protected:
   void RegisterScenes(SceneRegistry& scenes) override {
-    scenes.Register("Splash", 0,
-                    [](World& w) { w.CreateObject("AllPrefrences").AddComponent<AllPrefrences>(); });
+    scenes.Register("Splash", 0, [](World& w) {
+      w.CreateObject("AllPrefrences").AddComponent<AllPrefrences>();
+    });
   }
 };
 
 std::vector<std::string> FirstRunKeys() {
-  std::vector<std::string> keys = {"MaxPlayed", "Tutorial", "InvertControl", "UnlockCatagory1",
-                                   "UnlockCatagory2", "levelindex", "CatagoryNo"};
+  std::vector<std::string> keys = {"MaxPlayed",       "Tutorial",        "InvertControl",
+                                   "UnlockCatagory1", "UnlockCatagory2", "levelindex",
+                                   "CatagoryNo"};
   for (int i = 0; i < 12; ++i) keys.push_back("completedLevelNo" + std::to_string(i));
   std::sort(keys.begin(), keys.end());
   return keys;

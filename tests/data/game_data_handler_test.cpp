@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "support/engine_test.h"
 #include "data/pref_keys.h"
 #include "data/save_json.h"
-#include "platform/prefs.h"
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
+#include "platform/storage/prefs.h"
+#include "support/engine_test.h"
 
 namespace contrail::testing {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "support/engine_test.h"
 #include "data/game_data_handler.h"
 #include "data/pref_keys.h"
 #include "data/save_json.h"
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
+#include "support/engine_test.h"
 
 namespace contrail::testing {
 namespace {
@@ -26,8 +26,7 @@ GameData Tree() {
   game.data.levelModel[0].locked = false;
   game.data.characterModelT20.resize(2);
   game.data.characterModelT20[1].health = 0.8f;
-  game.data.characterSkinT20 = {{std::vector<CharacterModel>(2)},
-                                {std::vector<CharacterModel>(3)}};
+  game.data.characterSkinT20 = {{std::vector<CharacterModel>(2)}, {std::vector<CharacterModel>(3)}};
   return game;
 }
 
@@ -54,9 +53,8 @@ class GameManagerT20Test : public EngineTest {
       manager.levelNo = 3;
       manager.selectedCharacter = 1;
     });
-    scenes.Register("Bare", 2, [](World& w) {
-      w.CreateObject("GameManager").AddComponent<GameManagerT20>();
-    });
+    scenes.Register("Bare", 2,
+                    [](World& w) { w.CreateObject("GameManager").AddComponent<GameManagerT20>(); });
   }
   GameManagerT20& Boot(const char* scene = "Game") {
     EXPECT_TRUE(world().BootScene(scene));
@@ -82,11 +80,30 @@ TEST_F(GameManagerT20Test, WinningALevelOpensTheNextAndSavesBeforeReturning) {
     long writes;
   };
   const Case cases[] = {
-      {"the tutorial opens level 1", 0, {false, true, true, true}, true, {false, false, true, true}, 1},
-      {"a level that leads nowhere", 1, {false, false, true, true}, false, {false, false, true, true}, 0},
-      {"an open next level is written again", 1, {false, false, false, true}, true,
-       {false, false, false, true}, 1},
-      {"the last level has no next", 3, {false, true, true, false}, true, {false, true, true, false}, 0},
+      {"the tutorial opens level 1",
+       0,
+       {false, true, true, true},
+       true,
+       {false, false, true, true},
+       1},
+      {"a level that leads nowhere",
+       1,
+       {false, false, true, true},
+       false,
+       {false, false, true, true},
+       0},
+      {"an open next level is written again",
+       1,
+       {false, false, false, true},
+       true,
+       {false, false, false, true},
+       1},
+      {"the last level has no next",
+       3,
+       {false, true, true, false},
+       true,
+       {false, true, true, false},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -152,10 +169,12 @@ TEST_F(GameManagerT20Test, IndicesOutsideTheTablesThrowNamingTheIndex) {
       {"updating an unknown level", [&] { manager.UpdateLevel(4, {}); }, "level 4"},
       {"plane", [&] { manager.GetCharacterT20(2); }, "plane 2"},
       {"skin", [&] { manager.GetCharacterSkinModel(2); }, "skin 2"},
-      {"skins of an unknown plane", [&] {
+      {"skins of an unknown plane",
+       [&] {
          manager.selectedCharacter = 5;
          manager.GetAllSkinsCount();
-       }, "plane 5"},
+       },
+       "plane 5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

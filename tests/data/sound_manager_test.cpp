@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/scene_object.h"
+#include "platform/services/audio.h"
+#include "platform/ui/widgets.h"
 #include "support/engine_test.h"
-#include "platform/audio.h"
-#include "platform/scene_object.h"
-#include "platform/ui.h"
 
 namespace contrail::testing {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/scene_object.h"
 #include "support/engine_test.h"
-#include "platform/scene_object.h"
 
 namespace contrail::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "data/game_manager_t20.h"
 #include "menu/menu_scene_fixture.h"
-#include "platform/transform.h"
+#include "platform/core/transform.h"
 
 namespace contrail::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
 #include "support/engine_test.h"
 
 namespace contrail::testing {

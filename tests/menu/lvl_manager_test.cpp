@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "menu/menu_scene_fixture.h"
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
 
 namespace contrail::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "menu/ads_helper.h"
 #include "menu/level_button_handler.h"
 #include "menu/menu_scene_fixture.h"
-#include "platform/audio.h"
+#include "platform/services/audio.h"
 
 namespace contrail::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include "data/sound_manager.h"
 #include "menu/level_button_handler.h"
 #include "menu/mat_handler.h"
-#include "platform/audio.h"
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
+#include "platform/services/audio.h"
 
 namespace contrail::testing {
 

@@ -15,9 +15,9 @@
 #include "menu/level_ui_handler.h"
 #include "menu/main_ui_handler.h"
 #include "menu/skin_selection.h"
-#include "platform/assets.h"
-#include "platform/material.h"
-#include "platform/ui.h"
+#include "platform/assets/assets.h"
+#include "platform/render/material.h"
+#include "platform/ui/widgets.h"
 #include "support/engine_test.h"
 
 namespace contrail::testing {

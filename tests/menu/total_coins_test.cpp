@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "platform/scene_object.h"
+#include "platform/core/scene_object.h"
 #include "support/engine_test.h"
 
 namespace contrail::testing {

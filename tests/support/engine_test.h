@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/core/world.h"
 #include "platform/engine.h"
-#include "platform/world.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace contrail::testing {
 
@@ -37,8 +37,9 @@ class LogCapture {
 
   bool HasErrorContaining(std::string_view part) const {
     const std::vector<std::string> all = errors();
-    return std::any_of(all.begin(), all.end(),
-                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    return std::any_of(all.begin(), all.end(), [&](const std::string& line) {
+      return line.find(part) != std::string::npos;
+    });
   }
   // How many times exactly `line` ("channel: text") was written.
   long Count(std::string_view line) const { return std::count(lines_.begin(), lines_.end(), line); }

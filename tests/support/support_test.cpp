@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/log_capture.h"
@@ -52,8 +52,8 @@ TEST(LogCapture, KeepsEveryLineAndFiltersByChannel) {
   log::Error("again");
   log::Report("music", "menu");
 
-  EXPECT_THAT(logged.lines(),
-              ElementsAre("log: started", "error: disk: full", "music: menu", "error: again", "music: menu"));
+  EXPECT_THAT(logged.lines(), ElementsAre("log: started", "error: disk: full", "music: menu",
+                                          "error: again", "music: menu"));
   EXPECT_THAT(logged.errors(), ElementsAre("disk: full", "again"));
   EXPECT_THAT(logged.Texts("music"), ElementsAre("menu", "menu"));
   EXPECT_THAT(logged.Texts("mus"), IsEmpty()) << "a channel is matched whole";

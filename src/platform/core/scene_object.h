@@ -1,0 +1,101 @@
+#pragma once
+// A scene object: name, tag, active flag, transform, ordered children and
+// ordered components. Objects are made and destroyed through the world.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/transform.h"
+
+namespace contrail {
+
+class World;
+
+class SceneObject : public Object {
+ public:
+  SceneObject(World& world, std::string name);
+  ~SceneObject() override;
+
+  World& world() const { return world_; }
+  const std::string& name() const { return life()->name; }
+  void SetName(std::string name) { life()->name = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag);
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  // Activation runs the creation and enable steps of newly active components
+  // inside this call; deactivation runs disable steps and ends their sequences.
+  void SetActive(bool active);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  SceneObject* parent() const { return parent_; }
+  const std::vector<SceneObject*>& children() const { return children_; }
+  std::size_t childCount() const { return children_.size(); }
+  SceneObject& child(std::size_t index) const;
+  // Moves this object under another (nullptr: to the scene's roots), last among its children.
+  void SetParent(SceneObject* parent);
+  // Descendant by a path of names ("ExCanvas/ExclamationText"), inactive ones included.
+  SceneObject* Find(std::string_view path) const;
+  SceneObject& root();
+
+  // Adds a component; on an active object outside scene building its creation
+  // and enable steps run inside this call.
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component), T::kExecutionOrder, StepMaskOf<T>());
+    return ref;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& c : components_)
+      if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+    return found;
+  }
+  // First component of a type on this object or a descendant, depth first;
+  // inactive objects are searched only when asked.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (SceneObject* c : children_)
+      if (T* found = c->GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class World;
+  void Attach(std::unique_ptr<Component> component, int executionOrder, std::uint8_t stepMask);
+
+  World& world_;
+  Transform transform_{*this};
+  std::string tag_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool inScene_ = false;         // a root placed in the survivors or the active scene
+  bool survives_ = false;        // root kept across scene loads
+  bool destroyPending_ = false;  // destroyed at the end of this frame
+  SceneObject* parent_ = nullptr;
+  std::vector<SceneObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::uint64_t hierarchyOrdinal_ = 0;
+  std::size_t storeIndex_ = 0;  // place in the world's store
+};
+
+}  // namespace contrail

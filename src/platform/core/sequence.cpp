@@ -1,0 +1,183 @@
+#include "platform/core/sequence.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/clock.h"
+#include "platform/core/component.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+
+namespace contrail {
+
+SequenceScheduler::~SequenceScheduler() { Clear(); }
+
+SequenceRef SequenceScheduler::Start(Component& owner, std::string name, Sequence sequence) {
+  std::uint32_t slot;
+  if (freeSlots_.empty()) {
+    slot = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  } else {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  }
+  Slot& s = slots_[slot];
+  s.handle = std::exchange(sequence.handle_, {});
+  s.owner = &owner;
+  s.name = std::move(name);
+  s.endRequested = false;
+  s.handle.promise().scheduler = this;
+  s.handle.promise().slot = slot;
+  owner.sequenceSlots_.push_back(slot);
+  const SequenceRef ref{slot, s.generation};
+  Resume(slot);
+  return ref;
+}
+
+bool SequenceScheduler::IsRunning(SequenceRef ref) const {
+  return ref.slot < slots_.size() && slots_[ref.slot].generation == ref.generation &&
+         slots_[ref.slot].handle;
+}
+
+void SequenceScheduler::Stop(Component& owner, std::string_view name) {
+  const std::vector<std::uint32_t> owned = owner.sequenceSlots_;
+  for (std::uint32_t slot : owned)
+    if (slots_[slot].name == name) End(slot);
+}
+
+void SequenceScheduler::StopAll(Component& owner) {
+  const std::vector<std::uint32_t> owned = owner.sequenceSlots_;
+  for (std::uint32_t slot : owned) End(slot);
+}
+
+void SequenceScheduler::Clear() {
+  for (std::uint32_t slot = 0; slot < slots_.size(); ++slot)
+    if (slots_[slot].handle) Finish(slot);
+  waits_.clear();
+}
+
+void SequenceScheduler::Resume(std::uint32_t slot) {
+  slots_[slot].running = true;
+  slots_[slot].handle.resume();
+  // The body may have started sequences and grown the slot table.
+  Slot& s = slots_[slot];
+  s.running = false;
+  if (s.handle.done() || s.endRequested) Finish(slot);
+}
+
+void SequenceScheduler::End(std::uint32_t slot) {
+  if (slots_[slot].running) {
+    slots_[slot].endRequested = true;
+    return;
+  }
+  Finish(slot);
+}
+
+void SequenceScheduler::Finish(std::uint32_t slot) {
+  Slot& s = slots_[slot];
+  const std::exception_ptr error = s.handle.promise().error;
+  const std::string name = std::move(s.name);
+  Component* owner = s.owner;
+  Sequence::Handle handle = std::exchange(s.handle, {});
+  ++s.generation;  // waits of this slot and references to it go stale
+  s.owner = nullptr;
+  std::erase(owner->sequenceSlots_, slot);
+  freeSlots_.push_back(slot);
+  handle.destroy();
+  if (error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      log::Error("sequence " + (name.empty() ? std::string("(unnamed)") : name) + " of " +
+                 owner->object().name() + ": " + e.what());
+    }
+  }
+}
+
+void SequenceScheduler::AddWait(Wait wait) { waits_.push_back(std::move(wait)); }
+
+void SequenceScheduler::WaitGame(std::uint32_t slot, double seconds) {
+  AddWait({slot,
+           slots_[slot].generation,
+           WaitKind::GameTime,
+           clock_.frame,
+           clock_.gameTime + std::max(seconds, 0.0),
+           {},
+           {}});
+}
+
+void SequenceScheduler::WaitReal(std::uint32_t slot, double seconds) {
+  AddWait({slot,
+           slots_[slot].generation,
+           WaitKind::RealTime,
+           clock_.frame,
+           clock_.realTime + std::max(seconds, 0.0),
+           {},
+           {}});
+}
+
+void SequenceScheduler::WaitFrame(std::uint32_t slot) {
+  AddWait({slot, slots_[slot].generation, WaitKind::Frame, clock_.frame, 0, {}, {}});
+}
+
+void SequenceScheduler::WaitCondition(std::uint32_t slot, std::function<bool()> condition) {
+  AddWait({slot,
+           slots_[slot].generation,
+           WaitKind::Condition,
+           clock_.frame,
+           0,
+           {},
+           std::move(condition)});
+}
+
+void SequenceScheduler::WaitSequence(std::uint32_t slot, SequenceRef target) {
+  AddWait({slot, slots_[slot].generation, WaitKind::Sequence, clock_.frame, 0, target, {}});
+}
+
+bool SequenceScheduler::IsDue(const Wait& wait) {
+  switch (wait.kind) {
+    case WaitKind::GameTime:
+      return clock_.gameTime + Clock::kTolerance >= wait.until;
+    case WaitKind::RealTime:
+      return clock_.realTime + Clock::kTolerance >= wait.until;
+    case WaitKind::Frame:
+      return true;
+    case WaitKind::Sequence:
+      return !IsRunning(wait.target);
+    case WaitKind::Condition:
+      return wait.condition();
+  }
+  return true;
+}
+
+void SequenceScheduler::ResumeDue() {
+  std::vector<Wait> due;
+  due.swap(waits_);
+  stillWaiting_.clear();
+  for (Wait& wait : due) {
+    const Slot& s = slots_[wait.slot];
+    if (s.generation != wait.generation || !s.handle) continue;
+    bool ready = false;
+    if (wait.beganFrame < clock_.frame) {
+      try {
+        ready = IsDue(wait);
+      } catch (const std::exception& e) {
+        log::Error(std::string("sequence condition failed: ") + e.what());
+        End(wait.slot);
+        continue;
+      }
+    }
+    if (ready) {
+      Resume(wait.slot);
+    } else {
+      stillWaiting_.push_back(std::move(wait));
+    }
+  }
+  // Waits begun while resuming come after those that were already waiting.
+  for (Wait& wait : waits_) stillWaiting_.push_back(std::move(wait));
+  waits_.swap(stillWaiting_);
+  due.clear();
+  stillWaiting_.swap(due);  // keep the capacity for the next frame
+}
+
+}  // namespace contrail

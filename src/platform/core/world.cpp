@@ -1,0 +1,433 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/core/log.h"
+
+namespace contrail {
+namespace {
+
+void StableSortByOrder(std::vector<Component*>& list) {
+  std::stable_sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
+    return a->executionOrder() < b->executionOrder();
+  });
+}
+
+}  // namespace
+
+World::World() = default;
+
+World::~World() {
+  // Sequences first: their frames may still refer to their owners.
+  sequences.Clear();
+  for (auto& object : store_) {
+    for (auto& component : object->components_) component->life()->alive = false;
+    object->life()->alive = false;
+  }
+}
+
+SceneObject& World::NewObject(std::string name, SceneObject* parent) {
+  auto owned = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject& object = *owned;
+  object.storeIndex_ = store_.size();
+  store_.push_back(std::move(owned));
+  if (parent) AttachChild(*parent, object);
+  StructureChanged();
+  return object;
+}
+
+SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
+  SceneObject& object = NewObject(std::move(name), parent);
+  if (!parent) PlaceRoot(object);
+  ApplyActivation(object);
+  return object;
+}
+
+SceneObject& World::Instantiate(const Template& source, SceneObject* parent) {
+  // Built detached, so that nothing runs until the whole copy is in place.
+  SceneObject& root = NewObject(source.name, nullptr);
+  try {
+    if (source.build) source.build(root);
+  } catch (...) {
+    DestroyNow(root);  // nothing of a half-built copy stays behind
+    throw;
+  }
+  if (parent) {
+    AttachChild(*parent, root);
+  } else {
+    PlaceRoot(root);
+  }
+  ApplyActivation(root);
+  return root;
+}
+
+void World::PlaceRoot(SceneObject& root) {
+  if (loading_) {
+    loadingRoots_.push_back(&root);
+    return;
+  }
+  root.inScene_ = true;
+  sceneRoots_.push_back(&root);
+  StructureChanged();
+}
+
+void World::AttachChild(SceneObject& parent, SceneObject& child) {
+  child.parent_ = &parent;
+  parent.children_.push_back(&child);
+  StructureChanged();
+}
+
+void World::Detach(SceneObject& object) {
+  if (object.parent_) {
+    std::erase(object.parent_->children_, &object);
+    object.parent_ = nullptr;
+  } else {
+    std::erase(sceneRoots_, &object);
+    std::erase(survivorRoots_, &object);
+    std::erase(loadingRoots_, &object);
+    object.inScene_ = false;
+  }
+  StructureChanged();
+}
+
+void World::Destroy(SceneObject& object, double delaySeconds) {
+  if (delaySeconds <= 0) object.destroyPending_ = true;
+  destroys_.push_back({Ref<SceneObject>(object), clock.gameTime + std::max(delaySeconds, 0.0)});
+}
+
+void World::MarkSurvivor(SceneObject& root) {
+  if (root.parent_) {
+    log::Error("only a root object can survive scene loads: " + root.name());
+    return;
+  }
+  if (root.survives_) return;
+  root.survives_ = true;
+  // A root of the scene being built joins the survivors when the build ends.
+  if (!root.inScene_) return;
+  std::erase(sceneRoots_, &root);
+  survivorRoots_.push_back(&root);
+  StructureChanged();
+}
+
+// ---- activation -------------------------------------------------------------
+
+void World::ApplyActivation(SceneObject& object) {
+  const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : object.inScene_;
+  const bool active = object.activeSelf_ && parentActive;
+  if (active == object.activeInHierarchy_) return;
+  if (active) {
+    std::vector<Component*> newlyActive;
+    CollectActivation(object, newlyActive);
+    RunActivation(newlyActive);
+    return;
+  }
+  std::vector<SceneObject*> leaving;
+  CollectDeactivation(object, leaving);
+  for (SceneObject* o : leaving)
+    for (auto& component : o->components_) {
+      DeactivateComponent(*component);
+      sequences.StopAll(*component);
+    }
+}
+
+void World::CollectActivation(SceneObject& object, std::vector<Component*>& newlyActive) {
+  object.activeInHierarchy_ = true;
+  for (auto& component : object.components_) newlyActive.push_back(component.get());
+  for (SceneObject* child : object.children_)
+    if (child->activeSelf_) CollectActivation(*child, newlyActive);
+}
+
+void World::CollectDeactivation(SceneObject& object, std::vector<SceneObject*>& out) {
+  object.activeInHierarchy_ = false;
+  out.push_back(&object);
+  for (SceneObject* child : object.children_)
+    if (child->activeInHierarchy_) CollectDeactivation(*child, out);
+}
+
+void World::RunActivation(std::vector<Component*>& components) {
+  StableSortByOrder(components);
+  for (Component* component : components) {
+    if (!component->object_->activeInHierarchy_) continue;
+    if (!component->created_) {
+      component->created_ = true;
+      Invoke(*component, &Component::OnCreate);
+    }
+    if (component->enabled_ && component->object_->activeInHierarchy_)
+      ActivateComponent(*component);
+  }
+}
+
+void World::ActivateComponent(Component& component) {
+  if (component.effective_) return;
+  component.effective_ = true;
+  Invoke(component, &Component::OnEnable);
+  if (!component.started_) QueueFirstFrame(component);
+}
+
+void World::DeactivateComponent(Component& component) {
+  if (!component.effective_) return;
+  component.effective_ = false;
+  Invoke(component, &Component::OnDisable);
+}
+
+void World::QueueFirstFrame(Component& component) {
+  if (component.firstFramePending_) return;
+  component.firstFramePending_ = true;
+  firstFrames_.emplace_back(component);
+}
+
+void World::RunFirstFrames() {
+  while (!firstFrames_.empty()) {
+    std::vector<Component*> batch;
+    for (const Ref<Component>& ref : firstFrames_)
+      if (Component* component = ref.TryGet()) batch.push_back(component);
+    firstFrames_.clear();
+    StableSortByOrder(batch);
+    for (Component* component : batch) {
+      component->firstFramePending_ = false;
+      // Re-queued when enabled again; an object destroyed already never starts.
+      if (component->started_ || !component->effective_ || component->object_->destroyPending_)
+        continue;
+      component->started_ = true;
+      Invoke(*component, &Component::OnFirstFrame);
+    }
+  }
+}
+
+void World::Invoke(Component& component, void (Component::*step)()) {
+  try {
+    (component.*step)();
+  } catch (const std::exception& e) {
+    log::Error(component.object().name() + ": " + e.what());
+  }
+}
+
+// ---- the frame --------------------------------------------------------------
+
+void World::RefreshStructure() {
+  if (builtVersion_ == structureVersion_) return;
+  builtVersion_ = structureVersion_;
+  frameSteps_.clear();
+  lateFrameSteps_.clear();
+  physicsSteps_.clear();
+  std::uint64_t ordinal = 0;
+  std::vector<SceneObject*> stack;
+  for (auto roots : {&sceneRoots_, &survivorRoots_})
+    for (auto it = roots->rbegin(); it != roots->rend(); ++it) stack.push_back(*it);
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    o->hierarchyOrdinal_ = ++ordinal;
+    for (auto& component : o->components_) {
+      if (component->stepMask_ & kStepFrame) frameSteps_.push_back(component.get());
+      if (component->stepMask_ & kStepLateFrame) lateFrameSteps_.push_back(component.get());
+      if (component->stepMask_ & kStepPhysics) physicsSteps_.push_back(component.get());
+    }
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+  StableSortByOrder(frameSteps_);
+  StableSortByOrder(lateFrameSteps_);
+  StableSortByOrder(physicsSteps_);
+}
+
+void World::RunSteps(const std::vector<Component*>& list, void (Component::*step)()) {
+  // A copy, since a lookup inside a step may rebuild the lists. Components
+  // added during the steps join at the next refresh; destroyed ones stay in
+  // memory until the end of the frame.
+  stepScratch_.assign(list.begin(), list.end());
+  for (Component* component : stepScratch_)
+    if (component->effective_ && component->started_) Invoke(*component, step);
+}
+
+void World::Frame(double dtReal, const std::function<void()>& draw) {
+  const double dtGame = dtReal * clock.timeScale;
+  ++clock.frame;
+  clock.realTime += dtReal;
+  clock.gameTime += dtGame;
+  clock.deltaTime = static_cast<float>(dtGame);
+
+  RunFirstFrames();
+
+  clock.physicsAccumulator += dtGame;
+  while (clock.physicsAccumulator + Clock::kTolerance >= Clock::kPhysicsStep) {
+    clock.deltaTime = static_cast<float>(Clock::kPhysicsStep);
+    RefreshStructure();
+    RunSteps(physicsSteps_, &Component::OnPhysics);
+    if (physicsWorldStep) physicsWorldStep();
+    clock.physicsAccumulator -= Clock::kPhysicsStep;
+  }
+  clock.deltaTime = static_cast<float>(dtGame);
+
+  RunFirstFrames();
+  RefreshStructure();
+  RunSteps(frameSteps_, &Component::OnFrame);
+  sequences.ResumeDue();
+  RefreshStructure();
+  RunSteps(lateFrameSteps_, &Component::OnLateFrame);
+  if (draw) draw();
+
+  ProcessDestroys();
+  if (pendingLoad_) CarryOutLoad();
+}
+
+// ---- destroying -------------------------------------------------------------
+
+void World::ProcessDestroys() {
+  // Destroy steps may ask for more destroys; those due now go in this frame too.
+  for (;;) {
+    std::vector<Ref<SceneObject>> due;
+    std::erase_if(destroys_, [&](PendingDestroy& pending) {
+      if (!pending.object) return true;
+      if (pending.due > clock.gameTime + Clock::kTolerance) return false;
+      due.push_back(pending.object);
+      return true;
+    });
+    if (due.empty()) return;
+    for (const Ref<SceneObject>& object : due)
+      if (SceneObject* o = object.TryGet()) DestroyNow(*o);
+  }
+}
+
+void World::DestroyNow(SceneObject& object) {
+  Detach(object);
+  std::vector<SceneObject*> subtree;
+  std::vector<SceneObject*> stack{&object};
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    subtree.push_back(o);
+    o->activeInHierarchy_ = false;
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+  for (SceneObject* o : subtree)
+    for (auto& component : o->components_) {
+      DeactivateComponent(*component);
+      sequences.StopAll(*component);
+      if (component->created_) Invoke(*component, &Component::OnDestroy);
+      component->life()->alive = false;
+    }
+  for (SceneObject* o : subtree) {
+    o->life()->alive = false;
+    if (!o->tag_.empty()) std::erase(tagIndex_[o->tag_], o);
+  }
+  // Free children before their parent, leaving the store compact.
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    const std::size_t index = (*it)->storeIndex_;
+    if (index + 1 != store_.size()) {
+      std::swap(store_[index], store_.back());
+      store_[index]->storeIndex_ = index;
+    }
+    store_.pop_back();
+  }
+  StructureChanged();
+}
+
+// ---- scenes -----------------------------------------------------------------
+
+bool World::RequestLoad(const SceneDefinition* scene, std::string_view asked) {
+  if (!scene) {
+    log::Error("no scene " + std::string(asked));
+    return false;
+  }
+  pendingLoad_ = scene;
+  return true;
+}
+
+bool World::LoadScene(std::string_view name) { return RequestLoad(scenes.Find(name), name); }
+
+bool World::LoadScene(int buildIndex) {
+  return RequestLoad(scenes.Find(buildIndex), "with build index " + std::to_string(buildIndex));
+}
+
+void World::ReloadScene() { RequestLoad(scenes.Find(activeScene_.name), activeScene_.name); }
+
+bool World::BootScene(std::string_view name) {
+  if (!LoadScene(name)) return false;
+  CarryOutLoad();
+  return true;
+}
+
+bool World::BootScene(int buildIndex) {
+  if (!LoadScene(buildIndex)) return false;
+  CarryOutLoad();
+  return true;
+}
+
+void World::CarryOutLoad() {
+  const SceneDefinition* scene = std::exchange(pendingLoad_, nullptr);
+  const std::vector<SceneObject*> leaving = sceneRoots_;
+  for (SceneObject* root : leaving)
+    if (root->IsAlive()) DestroyNow(*root);
+
+  activeScene_ = {scene->name, scene->buildIndex};
+  log::Report("scene", scene->name + " " + std::to_string(scene->buildIndex));
+  loading_ = true;
+  try {
+    if (scene->build) scene->build(*this);
+  } catch (const std::exception& e) {
+    log::Error("building scene " + scene->name + ": " + e.what());
+  }
+  loading_ = false;
+
+  // All creation steps of the new scene run before any of its first frames.
+  const std::vector<SceneObject*> built = std::exchange(loadingRoots_, {});
+  std::vector<Component*> newlyActive;
+  for (SceneObject* root : built) {
+    root->inScene_ = true;
+    (root->survives_ ? survivorRoots_ : sceneRoots_).push_back(root);
+    if (root->activeSelf_) CollectActivation(*root, newlyActive);
+  }
+  StructureChanged();
+  RunActivation(newlyActive);
+  ProcessDestroys();
+}
+
+// ---- lookups ----------------------------------------------------------------
+
+SceneObject* World::FindByName(std::string_view name) {
+  SceneObject* found = nullptr;
+  ForEachActive([&](SceneObject& o) {
+    if (o.name() != name) return true;
+    found = &o;
+    return false;
+  });
+  return found;
+}
+
+std::vector<SceneObject*> World::FindAllWithTag(const std::string& tag) {
+  std::vector<SceneObject*> found;
+  auto it = tagIndex_.find(tag);
+  if (it == tagIndex_.end()) return found;
+  for (SceneObject* o : it->second)
+    if (o->activeInHierarchy_) found.push_back(o);
+  RefreshStructure();
+  std::sort(found.begin(), found.end(), [](const SceneObject* a, const SceneObject* b) {
+    return a->hierarchyOrdinal_ < b->hierarchyOrdinal_;
+  });
+  return found;
+}
+
+SceneObject* World::FindWithTag(const std::string& tag) {
+  auto it = tagIndex_.find(tag);
+  if (it == tagIndex_.end()) return nullptr;
+  RefreshStructure();
+  SceneObject* first = nullptr;
+  for (SceneObject* o : it->second)
+    if (o->activeInHierarchy_ && (!first || o->hierarchyOrdinal_ < first->hierarchyOrdinal_))
+      first = o;
+  return first;
+}
+
+void World::TagObject(SceneObject& object, const std::string& oldTag) {
+  if (!oldTag.empty()) std::erase(tagIndex_[oldTag], &object);
+  if (!object.tag_.empty()) tagIndex_[object.tag_].push_back(&object);
+}
+
+std::vector<SceneObject*> World::Roots() const {
+  std::vector<SceneObject*> roots = survivorRoots_;
+  roots.insert(roots.end(), sceneRoots_.begin(), sceneRoots_.end());
+  return roots;
+}
+
+}  // namespace contrail

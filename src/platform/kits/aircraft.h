@@ -1,0 +1,96 @@
+#pragma once
+// The arcade flight model: a controller on a plane with a rigid body turns
+// roll, pitch, yaw, throttle and air-brake inputs into forces, and reads the
+// flight back out. Sign conventions: roll angle positive with the right wing
+// down, pitch angle positive with the nose below the horizon; a positive roll
+// input drives the roll angle up, a positive pitch input the pitch angle up,
+// a positive yaw input turns the nose right.
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace contrail {
+
+class AudioSource;
+class RigidBody;
+
+class AircraftController : public Component {
+ public:
+  // After everything that steers it in a physics step (stick, autopilot).
+  static constexpr int kExecutionOrder = 100;
+
+  float m_MaxEnginePower = 50.0f;  // thrust at full throttle, in the controller's units
+  // Tuning of the model; the defaults fly the game's planes.
+  float m_Lift = 0.00125f;
+  float m_ZeroLiftSpeed = 300.0f;
+  float m_RollEffect = 1.0f;
+  float m_PitchEffect = 1.0f;
+  float m_YawEffect = 0.2f;
+  float m_BankedTurnEffect = 0.5f;
+  float m_AerodynamicEffect = 0.02f;
+  float m_AutoTurnPitch = 0.5f;
+  float m_AutoRollLevel = 0.2f;
+  float m_AutoPitchLevel = 0.2f;
+  float m_AirBrakesEffect = 3.0f;
+  float m_ThrottleChangeSpeed = 0.3f;
+  float m_DragIncreaseFactor = 0.002f;
+
+  // Inputs for this physics step. Calls in one step combine: roll, pitch
+  // and yaw add up (then clamp to -1..1), throttle takes the largest, air
+  // brakes are on if any call asks. Applied in this controller's physics step.
+  void Move(float roll, float pitch, float yaw, float throttle, bool airBrakes);
+
+  // Read-outs.
+  float Altitude() const;      // above the ground below, or above y = 0 with none
+  float ForwardSpeed() const;  // along the nose, world units per second
+  float PitchAngle() const;    // radians
+  float RollAngle() const;     // radians
+  float Throttle() const;      // 0..1, follows the throttle input smoothly
+  float EnginePower() const;   // Throttle() × m_MaxEnginePower
+  // The combined inputs of the last applied step.
+  float RollInput() const { return applied_.roll; }
+  float PitchInput() const { return applied_.pitch; }
+  float YawInput() const { return applied_.yaw; }
+  float ThrottleInput() const { return applied_.throttle; }
+  bool AirBrakes() const { return applied_.airBrakes; }
+
+  void OnCreate() override;
+  void OnPhysics() override;
+
+ private:
+  struct Inputs {
+    float roll = 0, pitch = 0, yaw = 0, throttle = 0;
+    bool airBrakes = false;
+  };
+  Inputs pending_;
+  bool pendingAny_ = false;
+  Inputs applied_;
+  float throttle_ = 0;
+  Ref<RigidBody> body_;
+  bool missingBodyLogged_ = false;
+  bool badInputLogged_ = false;
+};
+
+// The player's stick: every physics step passes the joystick to the plane's
+// controller (x rolls, y pitches), with this input's throttle and the
+// "Brake" virtual button as air brakes.
+class StickInput : public Component {
+ public:
+  float throttle = 1.0f;
+  void OnPhysics() override;
+
+ private:
+  Ref<AircraftController> controller_;
+};
+
+// The engine's sound, louder with engine power, scaled by masterVolume.
+class EngineSound : public Component {
+ public:
+  float masterVolume = 1.0f;
+  Ref<AudioSource> source;
+  void OnFrame() override;
+
+ private:
+  Ref<AircraftController> controller_;  // on this object or above it
+};
+
+}  // namespace contrail

@@ -1,0 +1,36 @@
+#pragma once
+// Damage and death of anything that can be shot: integer hit points; when a
+// hit brings them to zero or below, the death handling spawns the effect,
+// removes the object and tells the hooks the game has added.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/core/component.h"
+#include "platform/core/template.h"
+
+namespace contrail {
+
+class DamageManager : public Component {
+ public:
+  int hitPoints = 100;
+  std::shared_ptr<const Template> deathEffect;  // copied where the object dies; may be empty
+  float effectLifetime = 3.0f;                  // seconds of game time before the effect goes
+
+  bool IsDead() const { return dead_; }
+  // Ignored once dead; otherwise lowers hitPoints and dies at zero or below.
+  void ApplyDamage(int amount);
+
+  // Hooks called after the death handling (effect spawned, removal
+  // scheduled), with the dying manager. They belong to the world, so a new
+  // world starts with none. Returns an id for RemoveDeathHook.
+  using DeathHook = std::function<void(DamageManager& dying)>;
+  static std::uint64_t AddDeathHook(World& world, DeathHook hook);
+  static void RemoveDeathHook(World& world, std::uint64_t id);
+
+ private:
+  void Die();
+  bool dead_ = false;
+};
+
+}  // namespace contrail

@@ -1,0 +1,36 @@
+#pragma once
+// The chase view: the rig's object glides toward a point behind and above its
+// target (the offset turns with the target) and keeps looking at it. The rig
+// holds several cameras, one shown at a time, that the player cycles through.
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+
+namespace contrail {
+
+class SceneObject;
+
+class FollowCameraRig : public Component {
+ public:
+  Ref<SceneObject> target;
+  glm::vec3 offset{0.0f, 4.0f, -12.0f};  // in the target's axes: above and behind
+  // How fast the rig closes on its place, per second of game time: the gap
+  // shrinks by the factor e^(-followSpeed·t).
+  float followSpeed = 5.0f;
+  std::vector<Ref<SceneObject>> cameras;  // children shown one at a time
+  int currentCamera = 0;
+
+  void SetTarget(SceneObject* newTarget) { target = newTarget; }
+  // Shows the next present camera after the current one (wrapping) and hides the rest.
+  void CycleCamera();
+
+  void OnCreate() override;
+  void OnLateFrame() override;
+
+ private:
+  void ShowOnly(int index);
+};
+
+}  // namespace contrail

@@ -1,0 +1,149 @@
+#pragma once
+// The physics world's records: one per simulated collider and rigid body,
+// kept in slot vectors so that Bullet objects point back at them by index.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/physics/physics.h"
+
+namespace contrail {
+
+constexpr std::uint32_t kNoSlot = ~0u;
+
+// Broadphase groups. Masks pair every kind that reports something: anything
+// with a dynamic body, and any trigger with a body or meeting one.
+enum PhysicsGroup : int {
+  kStaticSolid = 1,
+  kStaticTrigger = 2,
+  kKinematicSolid = 4,
+  kDynamicSolid = 8,
+  kBodyTrigger = 16,
+};
+
+enum class ShapeKind : std::uint8_t { None, Sphere, Box, Capsule, Mesh };
+
+// What a collider's Bullet shape was built from; rebuilt when it differs.
+struct ShapeKey {
+  ShapeKind kind = ShapeKind::None;
+  glm::vec3 dims{0.0f};  // sphere radius, box size, capsule radius/height/direction
+  glm::vec3 scale{1.0f};
+  const Mesh* mesh = nullptr;
+  bool trigger = false;
+  bool operator==(const ShapeKey&) const = default;
+};
+
+struct ColliderRecord {
+  Collider* collider = nullptr;      // nullptr: a free slot
+  ShapeKind type = ShapeKind::None;  // which collider class it is
+  std::uint32_t generation = 0;      // grows when the slot is freed
+  std::uint32_t serial = 0;          // order of enabling, for a stable event order
+  std::uint32_t body = kNoSlot;
+  int childIndex = -1;  // place in the body's compound, for a solid collider of a body
+  bool attachDirty = false;
+  bool badInputLogged = false;
+  ShapeKey key;
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionObject> own;         // static colliders and triggers
+  btTransform pose = btTransform::getIdentity();  // world pose, or pose in the body
+  std::vector<const SceneObject*> chain;          // the ancestors the body was found along
+};
+
+struct BodyRecord {
+  RigidBody* rigidbody = nullptr;  // nullptr: a free slot
+  std::uint32_t generation = 0;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btRigidBody> body;
+  std::vector<std::uint32_t> members;  // every collider slot attached to it
+  std::vector<std::uint32_t> solids;   // the solid ones, in compound order
+  float mass = 0;
+  bool kinematic = false;
+  bool useGravity = false;
+  float drag = -1, angularDrag = -1;
+  std::uint64_t gravityVersion = 0;
+  bool badInputLogged = false;
+  glm::vec3 writtenPosition{0.0f};
+  glm::quat writtenRotation{1, 0, 0, 0};
+  glm::vec3 velocityBefore{0.0f};  // at the start of the step, for contact reports
+};
+
+// One touching pair of colliders in a step; `a` has the lower serial.
+struct Touch {
+  std::uint64_t key = 0;
+  bool trigger = false;
+  std::uint32_t a = 0, aGeneration = 0, b = 0, bGeneration = 0;
+  glm::vec3 point{0.0f};
+  glm::vec3 normalOnA{0.0f};    // from b toward a
+  glm::vec3 velocityOfB{0.0f};  // relative to a
+  bool operator<(const Touch& o) const {
+    return key < o.key || (key == o.key && trigger < o.trigger);
+  }
+  bool SamePair(const Touch& o) const { return key == o.key && trigger == o.trigger; }
+};
+
+struct PhysicsWorld::Impl {
+  explicit Impl(World& w);
+  ~Impl();
+
+  World& world;
+  glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+  std::uint64_t gravityVersion = 1;
+
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  std::unique_ptr<btOverlapFilterCallback> filter;
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+
+  std::vector<ColliderRecord> colliders;
+  std::vector<std::uint32_t> freeColliders;
+  std::vector<BodyRecord> bodies;
+  std::vector<std::uint32_t> freeBodies;
+  std::unordered_map<const SceneObject*, std::uint32_t> bodyByObject;
+  std::uint32_t nextSerial = 1;
+
+  std::vector<Touch> touches, previous, leaving;
+
+  // Registration (physics_sync.cpp).
+  void AddCollider(Collider& collider);
+  void RemoveCollider(std::uint32_t slot);
+  void AddBody(RigidBody& rigidbody);
+  void RemoveBody(std::uint32_t slot);
+  std::uint32_t BodyAbove(const SceneObject& object) const;
+
+  // One physics world step: sync, simulate, write back, report.
+  void Step();
+  // Queries (physics_contacts.cpp).
+  std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                    float maxDistance, const SceneObject* ignore);
+
+ private:
+  void SyncBodies();
+  void SyncColliders();
+  void WriteBack();
+  void CollectTouches();
+  void DeliverTouches();
+  ColliderRecord* Live(std::uint32_t slot, std::uint32_t generation);
+  const ColliderRecord* ColliderOf(const btCollisionObject& object, int childIndex) const;
+  void Attach(std::uint32_t slot);
+  bool ChainChanged(const ColliderRecord& record) const;
+  void Refresh(std::uint32_t slot, bool force);
+  void Place(std::uint32_t slot);
+  void Unplace(std::uint32_t slot);
+  bool ReadCollider(ColliderRecord& record, ShapeKey& key, btTransform& pose);
+  bool BuildShape(ColliderRecord& record, const ShapeKey& key);
+  void RebuildCompound(BodyRecord& body);
+  void UpdateMass(BodyRecord& body);
+  void ApplySettings(BodyRecord& body);
+  void AddBodyToWorld(BodyRecord& body);
+  void ReattachBelow(const SceneObject& object);
+  void Deliver(const Touch& touch, int phase);
+};
+
+}  // namespace contrail

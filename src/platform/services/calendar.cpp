@@ -1,0 +1,15 @@
+#include "platform/services/calendar.h"
+
+#include <ctime>
+
+namespace contrail {
+
+Date Calendar::Today() const {
+  if (fixed_) return *fixed_;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+}  // namespace contrail

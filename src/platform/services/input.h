@@ -1,0 +1,56 @@
+#pragma once
+// Player input as data: keys and virtual buttons by name, and the joystick.
+// The front end (or the scenario runner) writes it before a frame; the game
+// reads it during the frame; EndFrame, after the frame, clears the edges.
+#include <glm/vec2.hpp>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace contrail {
+
+class Input {
+ public:
+  void SetKey(std::string_view key, bool down) { keys_.Set(key, down); }
+  // Held now / went down this frame / went up this frame.
+  bool GetKey(std::string_view key) const { return keys_.Held(key); }
+  bool GetKeyDown(std::string_view key) const { return keys_.WentDown(key); }
+  bool GetKeyUp(std::string_view key) const { return keys_.WentUp(key); }
+
+  // Virtual controls of the touch layout ("FireBool", "ChaseBool", ...).
+  void SetButton(std::string_view button, bool down) { buttons_.Set(button, down); }
+  bool GetButton(std::string_view button) const { return buttons_.Held(button); }
+  bool GetButtonDown(std::string_view button) const { return buttons_.WentDown(button); }
+  bool GetButtonUp(std::string_view button) const { return buttons_.WentUp(button); }
+
+  // Each axis clamped to -1..1; a value that is not a number counts as 0.
+  void SetStick(float x, float y);
+  glm::vec2 stick() const { return stick_; }
+
+  void EndFrame();
+
+ private:
+  class Switches {
+   public:
+    void Set(std::string_view name, bool down);
+    bool Held(std::string_view name) const;
+    bool WentDown(std::string_view name) const;
+    bool WentUp(std::string_view name) const;
+    void EndFrame();
+
+   private:
+    struct State {
+      bool held = false;
+      bool wentDown = false;
+      bool wentUp = false;
+    };
+    const State* Find(std::string_view name) const;
+    std::map<std::string, State, std::less<>> states_;
+  };
+
+  Switches keys_;
+  Switches buttons_;
+  glm::vec2 stick_{0, 0};
+};
+
+}  // namespace contrail

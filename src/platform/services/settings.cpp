@@ -1,0 +1,47 @@
+#include "platform/services/settings.h"
+
+#include "platform/core/log.h"
+
+namespace contrail {
+
+// Placeholders: the operator points these at real servers and store pages.
+const std::vector<std::pair<std::string, std::string>>& Settings::Defaults() {
+  static const std::vector<std::pair<std::string, std::string>> defaults = {
+      {"content_server", "https://promo.contrail.invalid/"},
+      {"app_id", "contrail"},
+      {"rate_url", "https://store.contrail.invalid/app/contrail"},
+      {"more_games_url", "https://store.contrail.invalid/publisher"},
+      {"level_more_games_url", "https://store.contrail.invalid/publisher/games"},
+      {"store_url_prefix", "https://store.contrail.invalid/app/"},
+  };
+  return defaults;
+}
+
+Settings::Settings() : values_(Defaults().begin(), Defaults().end()) {}
+
+std::optional<std::string> Settings::Get(std::string_view name) const {
+  const auto it = values_.find(name);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool Settings::Set(std::string_view name, std::string value) {
+  const auto it = values_.find(name);
+  if (it == values_.end()) {
+    log::Error("unknown setting " + std::string(name));
+    return false;
+  }
+  it->second = std::move(value);
+  return true;
+}
+
+bool Settings::Apply(std::string_view nameEqualsValue) {
+  const std::size_t equals = nameEqualsValue.find('=');
+  if (equals == std::string_view::npos || equals == 0) {
+    log::Error("malformed setting \"" + std::string(nameEqualsValue) + "\": expected NAME=VALUE");
+    return false;
+  }
+  return Set(nameEqualsValue.substr(0, equals), std::string(nameEqualsValue.substr(equals + 1)));
+}
+
+}  // namespace contrail

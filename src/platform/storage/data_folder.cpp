@@ -1,0 +1,231 @@
+#include "platform/storage/data_folder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "platform/core/log.h"
+
+namespace contrail {
+namespace fs = std::filesystem;
+namespace {
+
+std::string_view Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string Reason(int error) { return std::system_category().message(error); }
+
+// Symlinks resolved, and without the empty last element a trailing slash
+// leaves, so that component-wise comparison works.
+std::optional<fs::path> Canonical(const fs::path& path, std::error_code& ec) {
+  fs::path canonical = fs::weakly_canonical(path, ec);
+  if (ec) return std::nullopt;
+  if (!canonical.has_filename() && canonical.has_relative_path())
+    canonical = canonical.parent_path();
+  return canonical;
+}
+
+bool IsInside(const fs::path& inner, const fs::path& outer) {
+  return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
+}
+
+int SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  // Some filesystems cannot sync a folder (EINVAL); the rename is then as
+  // durable as that filesystem makes it.
+  int error = (::fsync(fd) != 0 && errno != EINVAL) ? errno : 0;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
+}  // namespace
+
+fs::path DefaultDataFolder() {
+  if (std::string_view dir = Env("CONTRAIL_DATA_DIR"); !dir.empty()) return fs::path(dir);
+  if (std::string_view xdg = Env("XDG_DATA_HOME"); !xdg.empty()) return fs::path(xdg) / "contrail";
+  return fs::path(Env("HOME")) / ".local" / "share" / "contrail";
+}
+
+bool WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  std::string temp = (folder / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
+  int fd = -1;
+
+  auto fail = [&](std::string_view step, bool removeTemp) {
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    if (removeTemp) ::unlink(temp.c_str());
+    log::Error("could not write " + file.string() + ": " + std::string(step) + ": " +
+               Reason(error));
+    return false;
+  };
+
+  fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return fail("cannot create a temporary file", false);
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return fail("cannot write the temporary file", true);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  if (::fsync(fd) != 0) return fail("cannot flush the temporary file", true);
+  const int closing = std::exchange(fd, -1);
+  if (::close(closing) != 0) return fail("cannot close the temporary file", true);
+  if (::rename(temp.c_str(), file.c_str()) != 0) return fail("cannot replace the file", true);
+  if (const int error = SyncFolder(folder); error != 0) {
+    errno = error;
+    return fail("cannot flush the folder", false);
+  }
+  return true;
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& file, int& error) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      ::close(fd);
+      return std::nullopt;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+DataFolder::DataFolder(fs::path root) : root_(std::move(root)) {}
+
+std::optional<DataFolder::Checked> DataFolder::Check(std::string_view relative) const {
+  auto refuse = [&](std::string_view why) {
+    log::Error("refused data path \"" + std::string(relative) + "\": " + std::string(why));
+    return std::nullopt;
+  };
+  if (relative.find('\0') != std::string_view::npos) return refuse("it contains a NUL byte");
+  const fs::path rel(relative);
+  if (rel.has_root_path()) return refuse("it is absolute");
+  if (std::find(rel.begin(), rel.end(), fs::path("..")) != rel.end())
+    return refuse("it contains \"..\"");
+
+  Checked checked{(root_ / rel).lexically_normal(), false};
+  std::error_code ec;
+  const std::optional<fs::path> root = Canonical(root_, ec);
+  const std::optional<fs::path> full = root ? Canonical(checked.full, ec) : std::nullopt;
+  if (!full) return refuse("cannot resolve it: " + ec.message());
+  if (!IsInside(*full, *root)) return refuse("it leaves the data folder");
+  checked.isRoot =
+      std::distance(root->begin(), root->end()) == std::distance(full->begin(), full->end());
+  return checked;
+}
+
+std::optional<fs::path> DataFolder::CheckEntry(std::string_view relative,
+                                               std::string_view action) const {
+  std::optional<Checked> checked = Check(relative);
+  if (!checked) return std::nullopt;
+  if (checked->isRoot) {
+    log::Error("cannot " + std::string(action) + " \"" + std::string(relative) +
+               "\": it names the data folder itself");
+    return std::nullopt;
+  }
+  return std::move(checked->full);
+}
+
+bool DataFolder::Exists(std::string_view relative) const {
+  const std::optional<Checked> checked = Check(relative);
+  std::error_code ec;
+  return checked && fs::exists(checked->full, ec);
+}
+
+std::optional<std::string> DataFolder::Read(std::string_view relative) const {
+  const std::optional<fs::path> file = CheckEntry(relative, "read");
+  if (!file) return std::nullopt;
+  int error = 0;
+  std::optional<std::string> bytes = ReadWholeFile(*file, error);
+  if (!bytes) log::Error("could not read " + file->string() + ": " + Reason(error));
+  return bytes;
+}
+
+bool DataFolder::Write(std::string_view relative, std::string_view bytes) {
+  const std::optional<fs::path> file = CheckEntry(relative, "write");
+  if (!file) return false;
+  std::error_code ec;
+  fs::create_directories(file->parent_path(), ec);
+  if (ec) {
+    log::Error("could not write " + file->string() + ": cannot create its folder: " + ec.message());
+    return false;
+  }
+  return WriteFileAtomically(*file, bytes);
+}
+
+std::vector<std::string> DataFolder::List(std::string_view relative) const {
+  const std::optional<Checked> checked = Check(relative);
+  if (!checked) return {};
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(checked->full, ec), end; !ec && it != end; it.increment(ec)) {
+    names.push_back(it->path().filename().string());
+  }
+  if (ec && ec != std::errc::no_such_file_or_directory) {
+    log::Error("could not list " + checked->full.string() + ": " + ec.message());
+    return {};
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool DataFolder::MakeFolder(std::string_view relative) {
+  const std::optional<Checked> checked = Check(relative);
+  if (!checked) return false;
+  std::error_code ec;
+  fs::create_directories(checked->full, ec);
+  if (!ec && !fs::is_directory(checked->full, ec))
+    ec = std::make_error_code(std::errc::not_a_directory);
+  if (ec) {
+    log::Error("could not create folder " + checked->full.string() + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+bool DataFolder::DeleteFolder(std::string_view relative) {
+  const std::optional<fs::path> folder = CheckEntry(relative, "delete");
+  if (!folder) return false;
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(*folder, ec);
+  if (status.type() == fs::file_type::not_found) return true;
+  if (!ec && status.type() != fs::file_type::directory)
+    ec = std::make_error_code(std::errc::not_a_directory);
+  if (!ec) fs::remove_all(*folder, ec);
+  if (ec) {
+    log::Error("could not delete folder " + folder->string() + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+std::optional<fs::path> DataFolder::Resolve(std::string_view relative) const {
+  std::optional<Checked> checked = Check(relative);
+  if (!checked) return std::nullopt;
+  return std::move(checked->full);
+}
+
+}  // namespace contrail

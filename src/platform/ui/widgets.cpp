@@ -1,0 +1,52 @@
+#include "platform/ui/widgets.h"
+
+#include <algorithm>
+
+namespace contrail {
+
+void Event::AddListener(std::function<void()> listener) {
+  listeners_.push_back(std::move(listener));
+}
+
+void Event::Invoke() const {
+  const auto listeners = listeners_;
+  for (const auto& listener : listeners)
+    if (listener) listener();
+}
+
+void Event::Clear() { listeners_.clear(); }
+
+float Image::DrawnFill() const {
+  if (!(fillAmount > 0)) return 0;
+  return std::min(fillAmount, 1.0f);
+}
+
+bool Button::Press() {
+  if (!IsPressable()) return false;
+  onClick.Invoke();
+  return true;
+}
+
+void Button::PointerDown() {
+  if (held_ || !IsPressable()) return;
+  held_ = true;
+  onPointerDown.Invoke();
+}
+
+void Button::PointerUp() {
+  if (!held_) return;
+  held_ = false;
+  onPointerUp.Invoke();
+}
+
+void Button::OnDisable() { PointerUp(); }
+
+void Toggle::SetIsOn(bool on) {
+  if (on == isOn) return;
+  isOn = on;
+  const auto listeners = onValueChanged;
+  for (const auto& listener : listeners)
+    if (listener) listener(on);
+}
+
+}  // namespace contrail

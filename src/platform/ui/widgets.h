@@ -1,0 +1,95 @@
+#pragma once
+// Menu and HUD widgets as components. They hold what the desktop front end
+// draws and the events it feeds back; nothing here draws.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/assets.h"
+#include "platform/assets/color.h"
+#include "platform/core/component.h"
+
+namespace contrail {
+
+// Listeners bound by scene content: a button's click, a pointer going down.
+class Event {
+ public:
+  void AddListener(std::function<void()> listener);
+  // Calls the listeners as they were when the call began, in the order they
+  // were added, so a listener may add or clear listeners safely.
+  void Invoke() const;
+  void Clear();
+  std::size_t size() const { return listeners_.size(); }
+
+ private:
+  std::vector<std::function<void()>> listeners_;
+};
+
+class TextLabel : public Component {
+ public:
+  std::string text;
+  Color color;
+};
+
+class Image : public Component {
+ public:
+  // Kept as set, so gauges may overshoot (a boost bar at 1.7) and come back.
+  float fillAmount = 1;
+  std::shared_ptr<const Sprite> sprite;
+  Color color;
+
+  // The fill drawn: fillAmount within 0..1, and 0 when it is not a number.
+  float DrawnFill() const;
+};
+
+class RawImage : public Component {
+ public:
+  std::shared_ptr<const Texture> texture;
+  Color color;
+};
+
+class Button : public Component {
+ public:
+  bool interactable = true;
+  Event onClick;
+  Event onPointerDown;
+  Event onPointerUp;
+
+  bool IsPressable() const { return interactable && IsActiveAndEnabled(); }
+  // A click from the front end; returns whether the button took it.
+  bool Press();
+  // Holding, for buttons that act while held (fire, boost). A press is
+  // reported separately through Press.
+  void PointerDown();
+  void PointerUp();
+  bool IsHeld() const { return held_; }
+
+  // A button hidden while held lets go, so whatever it drives stops.
+  void OnDisable() override;
+
+ private:
+  bool held_ = false;
+};
+
+class Toggle : public Component {
+ public:
+  // Setting this directly changes the state without telling the listeners.
+  bool isOn = false;
+  std::vector<std::function<void(bool)>> onValueChanged;
+
+  // Tells the listeners only when the state changes.
+  void SetIsOn(bool on);
+};
+
+class ScrollBar : public Component {
+ public:
+  float value = 0;    // position, 0 at the start of the content
+  float size = 0.2f;  // the handle's share of the track
+};
+
+// Root of a screen's widgets.
+class Canvas : public Component {};
+
+}  // namespace contrail

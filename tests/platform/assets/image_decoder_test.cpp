@@ -1,0 +1,144 @@
+#include "platform/assets/image_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/files.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace contrail {
+namespace {
+using testing::LogCapture;
+using testing::Spit;
+
+void PutU32(std::string& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(value >> shift));
+}
+
+std::uint32_t Crc32(const std::string& bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void PutChunk(std::string& out, const std::string& kind, const std::string& data) {
+  PutU32(out, static_cast<std::uint32_t>(data.size()));
+  const std::string body = kind + data;
+  out += body;
+  PutU32(out, Crc32(body));
+}
+
+// A PNG of 8-bit pixels (`channels` 3: RGB, 4: RGBA), rows top first, stored
+// in one uncompressed deflate block so no compressor is needed.
+std::string Png(int width, int height, int channels, const std::vector<std::uint8_t>& pixels) {
+  std::string raw;
+  for (int y = 0; y < height; ++y) {
+    raw.push_back(0);  // no filter
+    const auto row = pixels.begin() + y * width * channels;
+    raw.append(row, row + width * channels);
+  }
+  std::string zlib = "\x78\x01";
+  zlib.push_back(1);  // the last block, stored
+  const auto size = static_cast<std::uint16_t>(raw.size());
+  for (std::uint16_t half : {size, static_cast<std::uint16_t>(~size)}) {
+    zlib.push_back(static_cast<char>(half & 0xFF));
+    zlib.push_back(static_cast<char>(half >> 8));
+  }
+  zlib += raw;
+  std::uint32_t a = 1, b = 0;
+  for (unsigned char byte : raw) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  PutU32(zlib, (b << 16) | a);
+
+  std::string header;
+  PutU32(header, static_cast<std::uint32_t>(width));
+  PutU32(header, static_cast<std::uint32_t>(height));
+  header += {8, static_cast<char>(channels == 4 ? 6 : 2), 0, 0, 0};
+  std::string png = "\x89PNG\r\n\x1a\n";
+  PutChunk(png, "IHDR", header);
+  PutChunk(png, "IDAT", zlib);
+  PutChunk(png, "IEND", "");
+  return png;
+}
+
+// 2 × 2: red, green over blue, half-clear white.
+const std::vector<std::uint8_t> kRgba = {255, 0, 0,   255, 0,   255, 0,   255,
+                                         0,   0, 255, 255, 255, 255, 255, 128};
+
+TEST(ImageDecoderTest, DecodesRgbaAndRgbPngsIntoRgbaRowsTopFirst) {
+  LogCapture logged;
+  const std::optional<Texture> rgba = DecodePicture("checks", Png(2, 2, 4, kRgba));
+  ASSERT_TRUE(rgba);
+  EXPECT_EQ(rgba->name, "checks");
+  EXPECT_EQ(rgba->width, 2);
+  EXPECT_EQ(rgba->height, 2);
+  EXPECT_EQ(rgba->rgba, kRgba);
+
+  // Three pixels in one row, no alpha: every pixel comes out opaque.
+  const std::optional<Texture> rgb =
+      DecodePicture("row", Png(3, 1, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  ASSERT_TRUE(rgb);
+  EXPECT_EQ(rgb->width, 3);
+  EXPECT_EQ(rgb->height, 1);
+  EXPECT_EQ(rgb->rgba, (std::vector<std::uint8_t>{1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255}));
+  EXPECT_TRUE(logged.errors().empty());
+}
+
+TEST(ImageDecoderTest, RefusesPicturesItCannotUseWithOneErrorNamingThem) {
+  const std::string good = Png(2, 2, 4, kRgba);
+  std::string huge = Png(1, 1, 4, {0, 0, 0, 0});
+  huge.replace(16, 4, std::string("\0\0\x23\x29", 4));  // IHDR width 9001
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  } cases[] = {
+      {"empty", "", "no bytes"},
+      {"garbage", "this is not a picture at all", "unknown image type"},
+      {"truncated", good.substr(0, good.size() / 2), ""},
+      {"huge", huge, "9001x1 is outside 1..8192 a side"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture logged;
+    EXPECT_FALSE(DecodePicture(c.name, c.bytes));
+    ASSERT_EQ(logged.errors().size(), 1u);
+    const std::string prefix = "picture \"" + std::string(c.name) + "\" cannot be decoded: ";
+    EXPECT_TRUE(logged.errors()[0].starts_with(prefix)) << logged.errors()[0];
+    EXPECT_GT(logged.errors()[0].size(), prefix.size());  // stb's reason follows
+    EXPECT_NE(logged.errors()[0].find(c.reason), std::string::npos) << logged.errors()[0];
+  }
+}
+
+TEST(ImageDecoderTest, LoadsAPictureFileByNameAndReportsFilesItCannotUse) {
+  testing::TempFolder temp("contrail-pictures");
+  Spit(temp.path() / "jet_0.png", Png(2, 2, 4, kRgba));
+  Spit(temp.path() / "blank.png", "");
+  LogCapture logged;
+
+  const std::optional<Texture> jet = LoadPicture(temp.path(), "jet_0.png");
+  ASSERT_TRUE(jet);
+  EXPECT_EQ(jet->name, "jet_0");
+  EXPECT_EQ(jet->rgba, kRgba);
+  EXPECT_TRUE(logged.errors().empty());
+
+  EXPECT_FALSE(LoadPicture(temp.path(), "blank.png"));
+  EXPECT_FALSE(LoadPicture(temp.path(), "missing.png"));
+  const std::string folder = temp.path().string();
+  EXPECT_EQ(logged.errors(), (std::vector<std::string>{
+                                 "picture \"" + folder + "/blank.png\" cannot be decoded: no bytes",
+                                 "picture \"" + folder +
+                                     "/missing.png\" cannot be read: No such file or directory"}));
+}
+
+}  // namespace
+}  // namespace contrail

@@ -1,0 +1,265 @@
+#include "platform/kits/aircraft.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <glm/geometric.hpp>
+
+#include "platform/core/scene_object.h"
+#include "platform/physics/physics.h"
+#include "platform/services/audio.h"
+#include "support/engine_test.h"
+
+namespace contrail::testing {
+namespace {
+
+constexpr float kDegree = 0.017453292f;
+
+// Calls Move on the plane every physics step, before the controller applies it.
+class Pilot : public Component {
+ public:
+  std::function<void(AircraftController&)> fly;
+  void OnPhysics() override { fly(*object().GetComponent<AircraftController>()); }
+};
+
+// Moves a target straight on at a steady speed.
+class Drifter : public Component {
+ public:
+  glm::vec3 velocity{0.0f};
+  void OnPhysics() override { transform().localPosition += velocity * world().clock.deltaTime; }
+};
+
+class AircraftTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    SceneObject& ground = world().CreateObject("Ground");
+    BoxCollider& slab = ground.AddComponent<BoxCollider>();
+    slab.size = {40000, 10, 40000};
+    slab.center = {0, -5, 0};
+  }
+
+  // A plane in level flight along +Z, shaped and weighted as the game's.
+  SceneObject& Plane(glm::vec3 position, float speed, bool gravity = true) {
+    SceneObject& plane = world().CreateObject("Plane" + std::to_string(++planes_));
+    plane.transform().localPosition = position;
+    RigidBody& body = plane.AddComponent<RigidBody>();
+    body.useGravity = gravity;
+    plane.AddComponent<BoxCollider>().size = {10, 2, 9};
+    plane.AddComponent<AircraftController>();
+    body.SetVelocity({0, 0, speed});
+    return plane;
+  }
+  Pilot& Fly(SceneObject& plane, std::function<void(AircraftController&)> fly) {
+    Pilot& pilot = plane.AddComponent<Pilot>();
+    pilot.fly = std::move(fly);
+    return pilot;
+  }
+  void Seconds(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) world().Frame(0.02);
+  }
+
+ private:
+  int planes_ = 0;
+};
+
+TEST_F(AircraftTest, ReadOutsFollowTheGamesSignConventions) {
+  struct Case {
+    glm::vec3 euler;  // degrees: pitch about X, yaw about Y, roll about Z
+    float roll, pitch;
+  };
+  // Turning about +Z lifts the right wing; turning about +X lowers the nose.
+  const Case cases[] = {
+      {{0, 0, -30}, 30, 0},  {{0, 0, 30}, -30, 0},  {{20, 0, 0}, 0, 20},
+      {{-20, 0, 0}, 0, -20}, {{0, 90, -30}, 30, 0}, {{10, -135, 40}, -40, 10},
+  };
+  SceneObject& plane = Plane({0, 200, 0}, 0);
+  const AircraftController& controller = *plane.GetComponent<AircraftController>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.euler.x) + " " + ::testing::PrintToString(c.euler.y) +
+                 " " + ::testing::PrintToString(c.euler.z));
+    plane.transform().SetLocalEulerAngles(c.euler);
+    EXPECT_NEAR(controller.RollAngle(), c.roll * kDegree, 1e-4f);
+    EXPECT_NEAR(controller.PitchAngle(), c.pitch * kDegree, 1e-4f);
+  }
+}
+
+TEST_F(AircraftTest, InputsTurnThePlaneTheirWay) {
+  struct Case {
+    const char* name;
+    float roll, pitch, yaw;
+    std::function<float(const AircraftController&)> measure;  // rises with the input
+  };
+  const Case cases[] = {
+      {"roll", 1, 0, 0, [](const AircraftController& c) { return c.RollAngle(); }},
+      {"roll back", -1, 0, 0, [](const AircraftController& c) { return -c.RollAngle(); }},
+      {"pitch", 0, 1, 0, [](const AircraftController& c) { return c.PitchAngle(); }},
+      {"pitch back", 0, -1, 0, [](const AircraftController& c) { return -c.PitchAngle(); }},
+      {"yaw", 0, 0, 1, [](const AircraftController& c) { return c.transform().forward().x; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneObject& plane = Plane({0, 500, 0}, 100);
+    Fly(plane, [&c](AircraftController& a) { a.Move(c.roll, c.pitch, c.yaw, 0.5f, false); });
+    Seconds(0.5);
+    EXPECT_GT(c.measure(*plane.GetComponent<AircraftController>()), 0.03f);
+    world().Destroy(plane);
+    Seconds(0.02);
+  }
+}
+
+TEST_F(AircraftTest, MoveCallsOfOneStepCombine) {
+  SceneObject& plane = Plane({0, 500, 0}, 100);
+  bool twice = true;
+  Fly(plane, [&](AircraftController& a) {
+    if (!twice) return;
+    a.Move(0.7f, 0.2f, 0, 0.3f, false);
+    a.Move(0.6f, -0.5f, 0.1f, 0.8f, true);
+    a.Move(std::nanf(""), 0, 0, 0, false);  // counts as nothing
+  });
+  const AircraftController& controller = *plane.GetComponent<AircraftController>();
+  Seconds(0.02);
+  EXPECT_FLOAT_EQ(controller.RollInput(), 1.0f);  // 1.3, clamped
+  EXPECT_FLOAT_EQ(controller.PitchInput(), -0.3f);
+  EXPECT_FLOAT_EQ(controller.YawInput(), 0.1f);
+  EXPECT_FLOAT_EQ(controller.ThrottleInput(), 0.8f);
+  EXPECT_TRUE(controller.AirBrakes());
+  EXPECT_GT(controller.Throttle(), 0.0f);  // on its way toward 0.8
+  EXPECT_LT(controller.Throttle(), 0.8f);
+  EXPECT_EQ(logged.errors().size(), 1u);  // once, not every step
+
+  Seconds(0.02);
+  EXPECT_EQ(logged.errors().size(), 1u);
+  twice = false;  // a step without calls applies nothing
+  Seconds(0.02);
+  EXPECT_EQ(controller.RollInput(), 0.0f);
+  EXPECT_EQ(controller.ThrottleInput(), 0.0f);
+  EXPECT_FALSE(controller.AirBrakes());
+}
+
+TEST_F(AircraftTest, ADisabledControllerAppliesNothing) {
+  SceneObject& plane = Plane({0, 500, 0}, 100, /*gravity=*/false);
+  AircraftController& controller = *plane.GetComponent<AircraftController>();
+  Fly(plane, [](AircraftController& a) { a.Move(1, 1, 1, 1, true); });
+  controller.SetEnabled(false);
+  Seconds(1);
+  const RigidBody& body = *plane.GetComponent<RigidBody>();
+  EXPECT_EQ(body.velocity(), glm::vec3(0, 0, 100));
+  EXPECT_EQ(body.angularVelocity(), glm::vec3(0));
+  EXPECT_EQ(controller.Throttle(), 0.0f);
+
+  controller.SetEnabled(true);
+  Seconds(0.02);
+  EXPECT_NE(body.velocity(), glm::vec3(0, 0, 100));
+}
+
+TEST_F(AircraftTest, CruisesAtASensibleSpeedOnHalfThrottle) {
+  SceneObject& plane = Plane({0, 1000, 0}, 0);
+  Fly(plane, [](AircraftController& a) { a.Move(0, 0, 0, 0.5f, false); });
+  const AircraftController& controller = *plane.GetComponent<AircraftController>();
+  Seconds(40);
+  EXPECT_GT(controller.ForwardSpeed(), 60.0f);
+  EXPECT_LT(controller.ForwardSpeed(), 150.0f);
+  EXPECT_NEAR(controller.EnginePower(), 25.0f, 1e-3f);
+  // Lift carries the plane at that speed: it sags while speeding up, then holds.
+  const float height = plane.transform().position().y;
+  Seconds(10);
+  EXPECT_NEAR(plane.transform().position().y, height, 5.0f);
+  EXPECT_GT(height, 900.0f);
+}
+
+// The chase assist's steering law, as the game's autopilot flies it.
+void Steer(AircraftController& plane, const Transform& target) {
+  const Transform& own = plane.transform();
+  const glm::vec3 local = own.InverseTransformPoint(target.position());
+  const float yaw = std::atan2(local.x, local.z);
+  const float quarter = 45 * kDegree;
+  const float targetPitch = std::clamp(-std::atan2(local.y, local.z), -quarter, quarter);
+  const float distance = glm::distance(own.position(), target.position());
+  const float throttle = distance > 500 ? 0.5f : 0.1f;
+  const float desiredRoll = std::clamp(yaw, -quarter, quarter);
+  const float roll = -(plane.RollAngle() - desiredRoll) * 0.2f;
+  const float pitch = (targetPitch - plane.PitchAngle()) * 0.5f;
+  const float speedFactor = 1 + plane.ForwardSpeed() * 0.01f;
+  plane.Move(roll * speedFactor, pitch * speedFactor, yaw * speedFactor, throttle, false);
+}
+
+TEST_F(AircraftTest, TheChaseSteeringLawClosesOnATargetBehindAndAside) {
+  struct Case {
+    glm::vec3 target;
+    glm::vec3 drift;
+  };
+  const Case cases[] = {
+      {{1000, 300, -1100}, {20, 0, 0}},  // behind on the right, crossing
+      {{-600, 450, 1380}, {0, 0, 20}},   // ahead on the left, running away
+      {{0, 200, -1500}, {-20, 0, 0}},    // straight behind
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.target.x) + " " + ::testing::PrintToString(c.target.z));
+    SceneObject& plane = Plane({0, 300, 0}, 100);
+    SceneObject& target = world().CreateObject("Target");
+    target.transform().localPosition = c.target;
+    target.AddComponent<Drifter>().velocity = c.drift;
+    Fly(plane, [&target](AircraftController& a) { Steer(a, target.transform()); });
+    double closedAt = -1;
+    for (int step = 0; step < 50 * 60 && closedAt < 0; ++step) {
+      world().Frame(0.02);
+      if (glm::distance(plane.transform().position(), target.transform().position()) < 300)
+        closedAt = step * 0.02;
+    }
+    EXPECT_GE(closedAt, 0.0) << "never closed in within a minute";
+    EXPECT_LT(closedAt, 40.0);
+    EXPECT_GT(plane.GetComponent<AircraftController>()->Altitude(), 50.0f);
+    world().Destroy(plane);
+    world().Destroy(target);
+    Seconds(0.02);
+  }
+}
+
+TEST_F(AircraftTest, AltitudeIsTheDropToTheNearestSolidBelowOrToZero) {
+  SceneObject& plane = Plane({0, 120, 0}, 0, false);
+  const AircraftController& controller = *plane.GetComponent<AircraftController>();
+  Seconds(0.02);                                      // the ground's size counts from the next step
+  EXPECT_NEAR(controller.Altitude(), 120.0f, 1e-3f);  // its own box is not the ground
+
+  SceneObject& below = Plane({0, 70, 0}, 0, false);  // another plane counts
+  Seconds(0.02);
+  EXPECT_NEAR(controller.Altitude(), 49.0f, 1e-3f);
+  world().Destroy(below);
+  Seconds(0.02);
+
+  plane.transform().localPosition = {30000, 80, 0};  // past the ground's edge
+  Seconds(0.02);
+  EXPECT_NEAR(controller.Altitude(), plane.transform().position().y, 1e-3f);
+}
+
+TEST_F(AircraftTest, StickAndEngineSoundServeThePlayersPlane) {
+  SceneObject& plane = Plane({0, 500, 0}, 100);
+  StickInput& stick = plane.AddComponent<StickInput>();
+  stick.throttle = 0.7f;
+  SceneObject& exhaust = world().CreateObject("Exhaust", &plane);
+  EngineSound& sound = exhaust.AddComponent<EngineSound>();
+  sound.masterVolume = 0.5f;
+  AudioSource& source = exhaust.AddComponent<AudioSource>();
+  sound.source = source;
+  exhaust.AddComponent<EngineSound>();  // without a source it has nothing to do
+
+  Seconds(0.02);
+  EXPECT_NEAR(source.volume, 0.5f * 0.4f, 0.01f);  // about idle
+  engine->input.SetStick(0.5f, -0.25f);
+  engine->input.SetButton("Brake", true);
+  Seconds(2);
+  const AircraftController& controller = *plane.GetComponent<AircraftController>();
+  EXPECT_FLOAT_EQ(controller.RollInput(), 0.5f);
+  EXPECT_FLOAT_EQ(controller.PitchInput(), -0.25f);
+  EXPECT_FLOAT_EQ(controller.ThrottleInput(), 0.7f);
+  EXPECT_TRUE(controller.AirBrakes());
+  const float share = controller.EnginePower() / controller.m_MaxEnginePower;
+  EXPECT_GT(share, 0.5f);
+  EXPECT_NEAR(source.volume, 0.5f * (0.4f + 0.6f * share), 1e-4f);
+}
+
+}  // namespace
+}  // namespace contrail::testing
