@@ -13,14 +13,7 @@ namespace contrail {
 SequenceScheduler::~SequenceScheduler() { Clear(); }
 
 SequenceRef SequenceScheduler::Start(Component& owner, std::string name, Sequence sequence) {
-  std::uint32_t slot;
-  if (freeSlots_.empty()) {
-    slot = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-  } else {
-    slot = freeSlots_.back();
-    freeSlots_.pop_back();
-  }
+  const std::uint32_t slot = slots_.Acquire();
   Slot& s = slots_[slot];
   s.handle = std::exchange(sequence.handle_, {});
   s.owner = &owner;
@@ -82,7 +75,7 @@ void SequenceScheduler::Finish(std::uint32_t slot) {
   ++s.generation;  // waits of this slot and references to it go stale
   s.owner = nullptr;
   std::erase(owner->sequenceSlots_, slot);
-  freeSlots_.push_back(slot);
+  slots_.Release(slot);
   handle.destroy();
   if (error) {
     try {

@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/slot_pool.h"
+
 namespace contrail {
 
 class Component;
@@ -114,8 +116,7 @@ class SequenceScheduler {
   void AddWait(Wait wait);
 
   const Clock& clock_;
-  std::vector<Slot> slots_;
-  std::vector<std::uint32_t> freeSlots_;
+  SlotPool<Slot> slots_;
   std::vector<Wait> waits_;
   std::vector<Wait> stillWaiting_;
 };

@@ -141,7 +141,7 @@ void PhysicsWorld::Impl::Deliver(const Touch& touch, int phase) {
 namespace {
 
 struct NearestSolid : btCollisionWorld::RayResultCallback {
-  const std::vector<ColliderRecord>* colliders = nullptr;
+  const SlotPool<ColliderRecord>* colliders = nullptr;
   btVector3 from, to;
   int ignoreBody = -1;
   const SceneObject* ignoreObject = nullptr;

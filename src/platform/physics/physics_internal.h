@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/slot_pool.h"
 #include "platform/physics/physics.h"
 
 namespace contrail {
@@ -101,10 +102,8 @@ struct PhysicsWorld::Impl {
   std::unique_ptr<btOverlapFilterCallback> filter;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 
-  std::vector<ColliderRecord> colliders;
-  std::vector<std::uint32_t> freeColliders;
-  std::vector<BodyRecord> bodies;
-  std::vector<std::uint32_t> freeBodies;
+  SlotPool<ColliderRecord> colliders;
+  SlotPool<BodyRecord> bodies;
   std::unordered_map<const SceneObject*, std::uint32_t> bodyByObject;
   std::uint32_t nextSerial = 1;
 

@@ -125,14 +125,7 @@ std::uint32_t PhysicsWorld::Impl::BodyAbove(const SceneObject& object) const {
 }
 
 void PhysicsWorld::Impl::AddCollider(Collider& collider) {
-  std::uint32_t slot;
-  if (freeColliders.empty()) {
-    slot = static_cast<std::uint32_t>(colliders.size());
-    colliders.emplace_back();
-  } else {
-    slot = freeColliders.back();
-    freeColliders.pop_back();
-  }
+  const std::uint32_t slot = colliders.Acquire();
   ColliderRecord& record = colliders[slot];
   record.collider = &collider;
   record.type = dynamic_cast<SphereCollider*>(&collider)    ? ShapeKind::Sphere
@@ -158,7 +151,7 @@ void PhysicsWorld::Impl::RemoveCollider(std::uint32_t slot) {
   record.chain.clear();
   record.badInputLogged = false;
   ++record.generation;
-  freeColliders.push_back(slot);
+  colliders.Release(slot);
 }
 
 void PhysicsWorld::Impl::AddBody(RigidBody& rigidbody) {
@@ -167,14 +160,7 @@ void PhysicsWorld::Impl::AddBody(RigidBody& rigidbody) {
     log::Error(object.name() + ": only one rigid body per object is simulated");
     return;
   }
-  std::uint32_t slot;
-  if (freeBodies.empty()) {
-    slot = static_cast<std::uint32_t>(bodies.size());
-    bodies.emplace_back();
-  } else {
-    slot = freeBodies.back();
-    freeBodies.pop_back();
-  }
+  const std::uint32_t slot = bodies.Acquire();
   BodyRecord& record = bodies[slot];
   record.rigidbody = &rigidbody;
   record.compound = std::make_unique<btCompoundShape>();
@@ -224,7 +210,7 @@ void PhysicsWorld::Impl::RemoveBody(std::uint32_t slot) {
   record.rigidbody->slot_ = kNoSlot;
   record.rigidbody = nullptr;
   ++record.generation;
-  freeBodies.push_back(slot);
+  bodies.Release(slot);
 }
 
 void PhysicsWorld::Impl::ReattachBelow(const SceneObject& object) {
