@@ -23,6 +23,10 @@ TEST_F(SettingsTest, StartsAtTheDocumentedDefaults) {
       {"more_games_url", "https://store.contrail.invalid/publisher"},
       {"level_more_games_url", "https://store.contrail.invalid/publisher/games"},
       {"store_url_prefix", "https://store.contrail.invalid/app/"},
+      {"range_enemy", "drone"},
+      {"range_enemies", "1"},
+      {"range_skill", "0"},
+      {"range_seed", "1"},
   };
   EXPECT_EQ(Settings::Defaults(), documented);
   Settings settings;
