@@ -1,5 +1,3 @@
-#include <string>
-
 #include "content/flight_range_parts.h"
 #include "content/gameplay_parts.h"
 #include "content/widgets.h"
@@ -7,29 +5,20 @@
 #include "level/game_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/engine.h"
 #include "platform/kits/minimap.h"
+#include "platform/ui/on_screen_controls.h"
 #include "platform/ui/widgets.h"
 
 namespace contrail::content {
-namespace {
-
-// A touch button that holds the virtual control of its own name while the
-// pointer is down, as the chase assist reads "FireBool" and "ChaseBool".
-Button& AddVirtualButton(World& world, const std::string& name, SceneObject& parent,
-                         std::string caption) {
-  Button& button = AddButton(world, name, parent, std::move(caption), [] {});
-  button.onPointerDown.AddListener([name] { engine().input.SetButton(name, true); });
-  button.onPointerUp.AddListener([name] { engine().input.SetButton(name, false); });
-  return button;
-}
-
-}  // namespace
-
 GamePlayHud AddGamePlayHud(World& world, GameManager& controller, FollowCamera& rig) {
   SceneObject& canvas = AddFlightHud(world);
-  AddVirtualButton(world, "FireBool", canvas, "Fire");
-  AddVirtualButton(world, "ChaseBool", canvas, "Chase");
+  // Held while a pointer is down; the chase assist reads them by name.
+  for (const char* control : {"FireBool", "ChaseBool"}) {
+    SceneObject& object = world.CreateObject(control, &canvas);
+    object.AddComponent<Image>();
+    object.AddComponent<VirtualButton>().button = control;
+  }
+  world.CreateObject("Joystick", &canvas).AddComponent<Joystick>();
 
   // Boost while held; the objective sequencer may hide and show it.
   Button& boost = AddButton(world, "nitrousButton", canvas, "Boost", [] {});

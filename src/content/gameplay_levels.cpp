@@ -1,7 +1,6 @@
 #include <cstddef>
 #include <string>
 
-#include "content/flight_range_drone.h"
 #include "content/flight_range_parts.h"
 #include "content/gameplay_parts.h"
 #include "content/initial_save.h"
@@ -12,11 +11,7 @@
 #include "level/showhealth.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/kits/ai_plane.h"
-#include "platform/kits/aircraft.h"
-#include "platform/kits/damage.h"
 #include "platform/kits/minimap.h"
-#include "platform/kits/weapon.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/widgets.h"
 
@@ -44,33 +39,11 @@ SceneObject& AddEnemy(SceneObject& enemy, SceneObject& targets) {
   return enemy;
 }
 
-// An enemy fighter coming down the range at the player.
-void AddFighter(World& world, SceneObject& targets, int index) {
-  SceneObject& fighter = world.CreateObject("EnemyFighter");
-  fighter.SetTag("Enemy");
-  fighter.transform().localPosition = {400.0f * static_cast<float>(index) - 200.0f, 450.0f,
-                                       3500.0f};
-  fighter.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-  fighter.AddComponent<RigidBody>();
-  fighter.AddComponent<BoxCollider>().size = {10.0f, 2.0f, 9.0f};
-  fighter.AddComponent<AircraftController>();
-  ForwardVelocity& launch = fighter.AddComponent<ForwardVelocity>();
-  launch.speed = 60.0f;
-  launch.steady = false;
-  fighter.AddComponent<DamageManager>().hitPoints = 60;
-  fighter.AddComponent<WeaponController>().damagePerRound = 2;
-  fighter.AddComponent<AiPlane>();
-  AddEnemy(fighter, targets);
-}
-
-void AddTerrain(World& world, SceneObject& level) {
-  SceneObject& ground = AddGround(world);
-  ground.SetName("Terrain");
-  ground.SetParent(&level);
-  SceneObject& runway = world.CreateObject("Runway", &ground);
-  BoxCollider& strip = runway.AddComponent<BoxCollider>();
-  strip.size = {60.0f, 0.2f, 2000.0f};
-  strip.center = {0.0f, 0.1f, 0.0f};
+// Enemy fighters come down the range at the player; later levels fly better pilots.
+void AddFighter(World& world, SceneObject& targets, int level, int index) {
+  const glm::vec3 at{400.0f * static_cast<float>(index) - 200.0f, 450.0f, 3500.0f};
+  const float skill = static_cast<float>(level) / 8.0f;
+  AddEnemy(AddAiPlane(world, "EnemyFighter", at, 180.0f, skill), targets);
 }
 
 // The home airfield behind the start; raiders fly at it from ahead.
@@ -105,7 +78,7 @@ SceneObject& AddLevel(World& world, SceneObject& parent, int index, const LevelM
                             25.0f),
              targets);
   }
-  for (int k = 0; k < index / 3; ++k) AddFighter(world, targets, k);
+  for (int k = 0; k < index / 3; ++k) AddFighter(world, targets, index, k);
   if (index == kNightRaid) AddRaid(world, level, targets);
 
   Fuel& fuel = world.CreateObject("FuelTank", &level).AddComponent<Fuel>();

@@ -38,6 +38,10 @@ void AddLevelPanels(World& world, GameManager& controller);
 // "Vehicle" with one inactive plane per plane record, in record order.
 std::vector<Ref<SceneObject>> AddPlayerPlanes(World& world, Minimap& minimap, Compass& compass);
 
+// "Terrain" under `level`: hills of triangles around a flat runway strip
+// ("Runway") along z through the origin, both ground for the altitude read-out.
+SceneObject& AddTerrain(World& world, SceneObject& level);
+
 // "Levels" with one inactive root per level record, in record order.
 std::vector<Ref<SceneObject>> AddLevelRoots(World& world, Image& fuelGauge);
 

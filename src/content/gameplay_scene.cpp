@@ -1,3 +1,5 @@
+#include <string>
+
 #include "content/gameplay_parts.h"
 #include "content/scenes.h"
 #include "content/sound_manager_object.h"
@@ -17,7 +19,7 @@ FollowCamera& AddCameraRig(World& world) {
   SceneObject& rigObject = world.CreateObject("CameraRig");
   FollowCamera& rig = rigObject.AddComponent<FollowCamera>();
   SceneObject& camera = world.CreateObject("MainCamera", &rigObject);
-  camera.SetTag("MainCamera");
+  camera.SetTag(std::string(Camera::kMainTag));
   camera.AddComponent<Camera>();
   rig.cameras = {camera};
   return rig;

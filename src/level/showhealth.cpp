@@ -16,7 +16,7 @@ void Showhealth::OnFirstFrame() { dmgManager = object().GetComponent<DamageManag
 void Showhealth::OnFrame() {
   if (!Healthbar) return;
   if (dmgManager) Healthbar->fillAmount = static_cast<float>(dmgManager->hitPoints) * 0.01f;
-  Camera* camera = world().FindFirst<Camera>();
+  Camera* camera = Camera::Main(world());
   if (!camera) return;
   Transform& bar = Healthbar->transform();
   const Transform& view = camera->transform();

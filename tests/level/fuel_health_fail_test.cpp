@@ -74,7 +74,9 @@ TEST_F(FuelHealthFailTest, AnEmptyStartFailsEveryStepUntilTimeFreezes) {
 
 TEST_F(FuelHealthFailTest, HealthBarShowsHitPointsUnclampedAndFacesTheCamera) {
   Boot();
-  SceneObject& camera = world().CreateObject("Main Camera");
+  world().CreateObject("OtherCamera").AddComponent<Camera>();
+  SceneObject& camera = world().CreateObject("MainCamera");
+  camera.SetTag(std::string(Camera::kMainTag));
   camera.AddComponent<Camera>();
   camera.transform().SetLocalEulerAngles({20, 70, 0});
   SceneObject& tank = world().CreateObject("Tank");
