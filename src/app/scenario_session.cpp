@@ -10,6 +10,7 @@
 #include "app/scenario_line.h"
 #include "content/content.h"
 #include "platform/engine.h"
+#include "platform/math/random.h"
 
 namespace contrail::scenario {
 
@@ -17,7 +18,8 @@ namespace contrail::scenario {
 class Session::TemporaryFolder {
  public:
   TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "contrail-scenario-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "contrail-scenario-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
       throw ScenarioError("cannot make a data folder: " + std::string(std::strerror(errno)));
     path_ = pattern;
@@ -36,9 +38,8 @@ class Session::TemporaryFolder {
 };
 
 Session::Session(std::ostream& out, const RunnerOptions& options) : out_(out), options_(options) {
-  previousSink_ = log::SetSink([this](std::string_view channel, std::string_view text) {
-    Report(channel, text);
-  });
+  previousSink_ = log::SetSink(
+      [this](std::string_view channel, std::string_view text) { Report(channel, text); });
   try {
     if (options_.dataFolder) {
       dataFolder_ = *options_.dataFolder;
@@ -64,6 +65,10 @@ Session::~Session() {
 bool Session::quitRequested() const { return engine_ && engine_->quitRequested(); }
 
 void Session::StartProgram() {
+  // Every program a run starts draws the random numbers a fresh process
+  // does, so a scenario plays the same from the command line and inside a
+  // test binary that has drawn numbers before.
+  random::Seed(random::kStartSeed);
   engine_ = std::make_unique<Engine>(EngineOptions{dataFolder_, AddressOpener::Mode::Report});
   for (const std::string& setting : options_.settings)
     if (!engine_->settings.Apply(setting)) throw ScenarioError("bad setting \"" + setting + "\"");

@@ -61,9 +61,9 @@ GameData InitialSave() {
             "Board 2 stands of passengers, then destroy the saboteur's truck", "night_shuttle", 1,
             1),
       Level("Sky Fortress",
-            "The last fight: four aces, then the armoured fortress and its escort, heading for "
+            "The last fight: three aces, then the armoured fortress and its escort, heading for "
             "the capital.",
-            "Break 4 aces, then the fortress and its 2 escorts", "sky_fortress", 7, 4),
+            "Break 3 aces, then the fortress and its 2 escorts", "sky_fortress", 6, 3),
   };
   data.levelModel.front().locked = false;
   data.levelModel.back().unlockNextOnSucces = false;

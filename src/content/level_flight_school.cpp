@@ -98,7 +98,6 @@ void BuildFlightSchool(LevelContext& level) {
         AddDrone(level, balloons, "Balloon",
                  {-120.0f + 120.0f * static_cast<float>(k), 340.0f, 7000.0f}, 0.0f, 0.0f, 30);
     if (k == 1) balloon.AddComponent<SwingObject>();  // a loose one, drifting on the wind
-    balloon.AddComponent<ColliderTest>();             // logs a plane that rams it
   }
   CloseGroup(level, balloons, "Logic");
   t.TutorialEnemy = balloons;
@@ -116,6 +115,7 @@ void BuildFlightSchool(LevelContext& level) {
   SceneObject& base = AddMarker(level, level.level, "Base", OverGround(level, -150, 400, 8));
   base.AddComponent<BoxCollider>().size = {40, 16, 60};
   base.AddComponent<DamageManager>().hitPoints = 100;
+  base.AddComponent<ColliderTest>();  // a plane that flies into the hangar is logged
   t.Base = base;
   t.BaseHBar = AddImage(world, "BaseHBar", canvas, {0.3f, 0.6f, 1.0f, 1.0f});
   AddFuelTank(level, 0.0f);

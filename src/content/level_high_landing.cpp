@@ -25,7 +25,7 @@ void BuildHighLanding(LevelContext& level) {
 
   SceneObject& rings = AddGroup(level, "ValleyRings");
   std::vector<glm::vec3> course;
-  for (int i = 0; i < 6; ++i) course.push_back({0.0f, 150.0f, 1000.0f + 1000.0f * i});
+  for (int i = 0; i < 6; ++i) course.push_back({0.0f, kFloor + 45.0f, 1000.0f + 1000.0f * i});
   AddRingCourse(level, rings, course);
   CloseGroup(level, rings, "Logic");
 
@@ -38,10 +38,10 @@ void BuildHighLanding(LevelContext& level) {
   // The strip's volume: the runway and the air just above it, so a plane
   // that comes in low over it touches down.
   SceneObject& strip =
-      AddMarker(level, level.level, "LandingStrip", {0.0f, kFloor + 55.0f, kStripZ});
+      AddMarker(level, level.level, "LandingStrip", {0.0f, kFloor + 25.0f, kStripZ});
   BoxCollider& volume = strip.AddComponent<BoxCollider>();
   volume.isTrigger = true;
-  volume.size = {120.0f, 110.0f, 900.0f};
+  volume.size = {120.0f, 50.0f, 900.0f};
   strip.AddComponent<MeshRenderer>();
   StartLanding& onStrip = strip.AddComponent<StartLanding>();
 
@@ -56,7 +56,7 @@ void BuildHighLanding(LevelContext& level) {
   onStrip.Plane = parked;
   onStrip.PlaneThings = {cam, parked, touchdown};
 
-  AddLevelFlow(level, {0.0f, 150.0f, 0.0f}, 0.0f,
+  AddLevelFlow(level, {0.0f, kFloor + 55.0f, 0.0f}, 0.0f,
                {{"Weather has closed the passes. Follow the rings down the valley: they lead to "
                  "the emergency strip. The tank is nearly dry, so do not wander.",
                  &rings},

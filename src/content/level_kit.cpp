@@ -54,6 +54,15 @@ void AddLandscape(LevelContext& level, Landscape landscape) {
   level.height = HeightOf(landscape);
 }
 
+SceneObject& AddRunway(LevelContext& level, float z, float length) {
+  SceneObject& runway = AddMarker(level, level.level, "Runway", {0.0f, level.height(0, z), z});
+  BoxCollider& strip = runway.AddComponent<BoxCollider>();
+  strip.size = {60.0f, 1.0f, length};
+  strip.isGround = true;
+  runway.AddComponent<MeshRenderer>();
+  return runway;
+}
+
 SceneObject& MissionCanvas(LevelContext& level) {
   if (SceneObject* canvas = level.level.Find("MissionCanvas")) return *canvas;
   SceneObject& canvas = level.world.CreateObject("MissionCanvas", &level.level);

@@ -39,6 +39,11 @@ struct LevelContext {
 // The level's terrain: adds it under the root and keeps its height field.
 void AddLandscape(LevelContext& level, Landscape landscape);
 
+// A flat runway along z centred on (0, z): one box, ground for the altitude
+// read-out, its top 0.5 m above the flat ground around it, so a plane rolls on
+// one smooth face rather than over the terrain's triangle edges.
+SceneObject& AddRunway(LevelContext& level, float z, float length);
+
 // The panel a mission types its objectives into, under the level's own
 // "MissionCanvas": `panelName` with the label `labelName` and the OK button
 // `okName` (hidden at start).

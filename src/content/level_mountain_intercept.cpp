@@ -21,10 +21,10 @@ void BuildMountainIntercept(LevelContext& level) {
   SceneObject& escort = AddGroup(level, "Escort");
   for (int k = 0; k < 3; ++k)
     AddFighter(level, escort, "EscortFighter",
-               {-500.0f + 500.0f * static_cast<float>(k), 600.0f, 6000.0f}, 180.0f, 0.3f);
+               {-700.0f + 700.0f * static_cast<float>(k), 650.0f, 7500.0f}, 180.0f, 0.25f);
   CloseGroup(level, escort, "Logic");
 
-  AddFailZone(level, "ValleyTown", {0.0f, 300.0f, -1500.0f}, {4000.0f, 800.0f, 300.0f});
+  AddFailZone(level, "ValleyTown", {0.0f, 440.0f, -3000.0f}, {3000.0f, 200.0f, 300.0f});
   AddLevelFlow(level, {0.0f, 400.0f, 0.0f}, 0.0f,
                {{"Three bombers are coming down the valley for the town behind you. None of "
                  "them may get through. Watch your fuel: the tanks were only half filled.",

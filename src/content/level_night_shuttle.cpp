@@ -6,6 +6,7 @@
 // hold-still spot) the depot goes up and the mission fails.
 #include <string>
 
+#include "content/ground_start.h"
 #include "content/levels.h"
 #include "content/mission_setup.h"
 #include "content/widgets.h"
@@ -25,6 +26,7 @@ namespace contrail::content {
 namespace {
 
 constexpr float kApronY = 0.0f;  // the airfield is flat around the runway
+constexpr float kSecondStand = 520.0f;
 
 // A task whose target is the stop's fade picture.
 SceneObject& BoardingTask(LevelContext& level, const std::string& name) {
@@ -42,7 +44,7 @@ BusParking& Stop(LevelContext& level, const std::string& name, int station, floa
   SceneObject& stop = AddMarker(level, level.level, name, {0.0f, kApronY + 10.0f, z});
   BoxCollider& volume = stop.AddComponent<BoxCollider>();
   volume.isTrigger = true;
-  volume.size = {60.0f, 20.0f, 120.0f};
+  volume.size = {60.0f, 20.0f, 100.0f};
   BusParking& parking = stop.AddComponent<BusParking>();
   parking.Station = station;
   parking.FadingImg = faded;
@@ -77,19 +79,24 @@ void AddCabin(LevelContext& level, SceneObject& plane) {
 
 void BuildNightShuttle(LevelContext& level) {
   AddLandscape(level, Landscape::NightAirfield);
+  AddRunway(level, 1000.0f, 3000.0f);
+  level.level.AddComponent<GroundStart>();
   for (const Ref<SceneObject>& plane : level.planes) AddCabin(level, *plane);
 
   SceneObject& first = BoardingTask(level, "FirstStop");
   SceneObject& second = BoardingTask(level, "SecondStop");
   BusParking& stop1 = Stop(level, "Stand1", 0, 0.0f, &first.child(0));
-  BusParking& stop2 = Stop(level, "Stand2", 1, 500.0f, &second.child(0));
-  BusParking& last = Stop(level, "RunwayEnd", BusParking::kLastStation, 1400.0f, nullptr);
+  BusParking& stop2 = Stop(level, "Stand2", 1, kSecondStand, &second.child(0));
+  BusParking& last = Stop(level, "RunwayEnd", BusParking::kLastStation, 1600.0f, nullptr);
   stop1.parking2 = stop2.object();
   stop2.parking2 = last.object();
+  // Later stops wait for their turn, so they find the seated passengers
+  // still shown when they come on.
+  stop2.object().SetActive(false);
+  last.object().SetActive(false);
 
   SceneObject& saboteur = AddGroup(level, "Saboteur");
-  AddVehicle(level, saboteur, "SaboteurTruck",
-             {{-900.0f, 2600.0f}, {-300.0f, 2600.0f}, {-300.0f, 1600.0f}}, 10.0f, 60)
+  AddVehicle(level, saboteur, "SaboteurTruck", {{-300.0f, 3400.0f}, {-300.0f, 1600.0f}}, 10.0f, 60)
       .GetComponent<GroundVehicle>()
       ->loop = false;  // it stops on the depot's pad
   CloseGroup(level, saboteur, "Logic");
@@ -105,7 +112,7 @@ void BuildNightShuttle(LevelContext& level) {
   blast.SetActive(false);
   spot.FadingImg = blast;
 
-  AddLevelFlow(level, {0.0f, kApronY + 3.0f, 0.0f}, 0.0f,
+  AddLevelFlow(level, {0.0f, kApronY + 2.0f, 0.0f}, 0.0f,
                {{"Night shuttle. Three passengers wait at your stand: hold still until the "
                  "doors close behind them.",
                  &first},

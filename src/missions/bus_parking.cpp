@@ -47,7 +47,10 @@ void BusParking::OnFirstFrame() {
                      : nullptr;
 }
 
-void BusParking::OnTriggerEnter(Collider& /*other*/) {
+void BusParking::OnTriggerEnter(Collider& other) {
+  // Another trigger (a plane's aiming cone reaching far ahead, a stop next
+  // door) overlapping the stop is not a vehicle arriving at it.
+  if (other.isTrigger) return;
   if (Station == kLastStation) {
     log::Info("Level Cleared");
     return;

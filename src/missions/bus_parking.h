@@ -38,7 +38,7 @@ class BusParking : public Component {
   glm::vec3 Destination1{0.0f};  // where the object tagged "Dest1" stands
 
   void OnFirstFrame() override;
-  // Any collider, whatever its tag; each starts a try of its own.
+  // Any solid collider, whatever its tag; each starts a try of its own.
   void OnTriggerEnter(Collider& other) override;
 
   Sequence WaitForparking();

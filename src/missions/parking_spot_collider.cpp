@@ -21,14 +21,15 @@ void SetActiveIfPresent(const Ref<SceneObject>& target, bool active) {
 void ParkingSpotCollider::OnFirstFrame() { SetActiveIfPresent(Spinner, false); }
 
 void ParkingSpotCollider::OnTriggerEnter(Collider& other) {
-  if (other.object().tag() != kParkedTag) return;
+  if (other.isTrigger || other.object().tag() != kParkedTag) return;
   runspinnerFlag = true;
   spinner_value = 0;
   SetActiveIfPresent(Spinner, true);
 }
 
-void ParkingSpotCollider::OnTriggerStay(Collider& /*other*/) {
-  if (!runspinnerFlag) return;
+void ParkingSpotCollider::OnTriggerStay(Collider& other) {
+  // Triggers overlapping the spot (a plane's aiming cone) are not parked in it.
+  if (!runspinnerFlag || other.isTrigger) return;
   if (spinner_value < 1) {
     spinner_value += world().clock.deltaTime * kFillPerSecond;
     if (Spinner)
@@ -40,7 +41,7 @@ void ParkingSpotCollider::OnTriggerStay(Collider& /*other*/) {
 }
 
 void ParkingSpotCollider::OnTriggerExit(Collider& other) {
-  if (other.object().tag() != kParkedTag) return;
+  if (other.isTrigger || other.object().tag() != kParkedTag) return;
   runspinnerFlag = false;
   spinner_value = 0;
   SetActiveIfPresent(Spinner, false);

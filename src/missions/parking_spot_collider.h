@@ -21,7 +21,7 @@ class ParkingSpotCollider : public Component {
 
   void OnFirstFrame() override;
   void OnTriggerEnter(Collider& other) override;
-  // Every staying collider adds its share, whatever its tag, once filling.
+  // Every staying solid collider adds its share, whatever its tag, once filling.
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 

@@ -136,6 +136,15 @@ TEST_F(BusParkingTest, AVehicleTooFastIsLeftAloneUntilItComesBackIn) {
   EXPECT_EQ(logged.Count("anim: Doors open = true"), 1);
 }
 
+TEST_F(BusParkingTest, ATriggerReachingIntoTheStopIsNoVehicleArriving) {
+  player->transform().SetPosition({0, 0, 200});  // the vehicle waits outside
+  SceneObject& cone = Floater(world(), "Cone", "Untagged", {0, 0, 0});
+  cone.GetComponent<BoxCollider>()->isTrigger = true;  // an aiming cone reaching in
+  Seconds(5);
+  EXPECT_FALSE(body().isKinematic);
+  EXPECT_EQ(logged.Count("anim: Doors open = true"), 0);
+}
+
 TEST_F(BusParkingTest, TheLastStopOnlySaysTheLevelIsCleared) {
   station = 2;
   Restart();
@@ -219,6 +228,16 @@ TEST_F(ParkingSpotTest, OnlyAnEnemyStartsTheFillButEveryStayerAddsToIt) {
   EXPECT_NEAR(Fill(), 0.95, 0.03);
   Seconds(0.2);
   EXPECT_FALSE(spot->object().activeSelf());
+}
+
+TEST_F(ParkingSpotTest, ATriggerInTheSpotNeitherStartsNorSpeedsTheFill) {
+  parked[0]->GetComponent<BoxCollider>()->isTrigger = true;  // an enemy's trigger, not its hull
+  In(0);
+  Seconds(1);
+  EXPECT_FALSE(spot->runspinnerFlag);
+  In(1);
+  Seconds(1);
+  EXPECT_NEAR(Fill(), 0.5, 0.02);  // the solid enemy alone fills it
 }
 
 TEST_F(ParkingSpotTest, TheLastSpotAccomplishesTheMissionAndCanFillAgain) {
