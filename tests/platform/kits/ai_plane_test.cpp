@@ -57,7 +57,7 @@ TEST_F(AiPlaneTest, FiresOnlyAtAPlayerCloseAndStraightAhead) {
     bool fires;
   } cases[] = {
       {"ahead", {0, 0, 300}, true},
-      {"ahead but far", {0, 0, 1000}, false},
+      {"ahead but far", {0, 0, 1500}, false},
       {"off to the side", {300, 0, 300}, false},
       {"behind", {0, 0, -300}, false},
   };

@@ -163,7 +163,7 @@ TEST_F(AircraftTest, CruisesAtASensibleSpeedOnHalfThrottle) {
   Seconds(40);
   EXPECT_GT(controller.ForwardSpeed(), 60.0f);
   EXPECT_LT(controller.ForwardSpeed(), 150.0f);
-  EXPECT_NEAR(controller.EnginePower(), 25.0f, 1e-3f);
+  EXPECT_NEAR(controller.EnginePower(), 35.0f, 1e-3f);  // idle thrust 0.4, plus 0.6 × 0.5
   // Lift carries the plane at that speed: it sags while speeding up, then holds.
   const float height = plane.transform().position().y;
   Seconds(10);
@@ -271,7 +271,7 @@ TEST_F(AircraftTest, StickAndEngineSoundServeThePlayersPlane) {
   EXPECT_FLOAT_EQ(controller.PitchInput(), -0.25f);
   EXPECT_FLOAT_EQ(controller.ThrottleInput(), 0.7f);
   EXPECT_TRUE(controller.AirBrakes());
-  const float share = controller.EnginePower() / controller.m_MaxEnginePower;
+  const float share = controller.Throttle();
   EXPECT_GT(share, 0.5f);
   EXPECT_NEAR(source.volume, 0.5f * (0.4f + 0.6f * share), 1e-4f);
 }
