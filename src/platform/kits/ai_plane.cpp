@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
@@ -30,7 +31,16 @@ glm::vec3 VelocityOf(const SceneObject& object) {
   return body ? body->velocity() : glm::vec3(0.0f);
 }
 
+// The AI planes flying in a world, for keeping clear of each other.
+struct AiPlaneRoster {
+  std::vector<AiPlane*> planes;
+};
+
 }  // namespace
+
+void AiPlane::OnEnable() { world().services.Own<AiPlaneRoster>().planes.push_back(this); }
+
+void AiPlane::OnDisable() { std::erase(world().services.Own<AiPlaneRoster>().planes, this); }
 
 float AiPlane::InputLimit() const { return Lerp(0.3f, 1.0f, skill); }
 float AiPlane::AimError() const { return Lerp(8.0f, 0.5f, skill); }
@@ -56,8 +66,8 @@ void AiPlane::Look(double now) {
   if (now >= evadeUntil_ && mode_ != Mode::Pursue) mode_ = Mode::Pursue;
 
   // Another AI plane too close: turn away from it.
-  for (SceneObject* other : world().FindAllWithTag(object().tag())) {
-    if (other == &object() || !other->GetComponent<AiPlane>()) continue;
+  for (const AiPlane* other : world().services.Own<AiPlaneRoster>().planes) {
+    if (other == this) continue;
     const glm::vec3 away = position - other->transform().position();
     const float distance = glm::length(away);
     if (distance > 0 && distance < separation) {
@@ -87,7 +97,7 @@ void AiPlane::Look(double now) {
   if (!noseOn) return;
   // On its tail every pilot breaks now and then, the better ones more often;
   // only the better ones also dodge a player's guns from the front.
-  const float chance = behind ? Lerp(0.3f, 1.0f, skill) : Lerp(0.0f, 0.8f, skill);
+  const float chance = behind ? Lerp(0.3f, 1.0f, skill) : Lerp(0.0f, 1.0f, skill);
   if (random::Range(0.0f, 1.0f) >= chance) return;
   mode_ = Mode::Evade;
   evadeUntil_ = now + random::Range(2.5f, 4.0f);

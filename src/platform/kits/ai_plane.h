@@ -45,6 +45,8 @@ class AiPlane : public Component {
   Mode mode() const { return mode_; }
 
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnPhysics() override;
 
  private:
