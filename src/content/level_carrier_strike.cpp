@@ -7,9 +7,11 @@
 #include "content/levels.h"
 #include "content/mission_setup.h"
 #include "content/widgets.h"
+#include "level/enemy_find.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/kits/minimap.h"
+#include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/widgets.h"
 
@@ -59,6 +61,14 @@ void BuildCarrierStrike(LevelContext& level) {
   SceneObject& hull = level.world.CreateObject("Hull", &carrier);
   hull.AddComponent<MeshRenderer>();
   MainTargetLock& lock = hull.AddComponent<MainTargetLock>();
+  // "CARRIER IN RANGE" over the ship while anything is within 1.5 km of it.
+  SceneObject& range = level.world.CreateObject("AlertRange", &hull);
+  range.AddComponent<SphereCollider>().isTrigger = true;
+  range.GetComponent<SphereCollider>()->radius = 1500.0f;
+  SceneObject& alertCanvas = level.world.CreateObject("ExCanvas", &range);
+  alertCanvas.AddComponent<Canvas>();
+  AddLabel(level.world, "ExclamationText", alertCanvas, "CARRIER IN RANGE").SetEnabled(false);
+  range.AddComponent<EnemyFind>();
   lock.targetObj = carrier;
   lock.fpsCamera = level.mainCamera;
   CloseGroup(level, strike, "Logic");

@@ -8,6 +8,7 @@
 #include "content/levels.h"
 #include "content/widgets.h"
 #include "level/collider_test.h"
+#include "level/demo.h"
 #include "level/generic_coroutine.h"
 #include "level/swing_object.h"
 #include "missions/tutorial_manager.h"
@@ -43,6 +44,7 @@ void BuildFlightSchool(LevelContext& level) {
   World& world = level.world;
   AddLandscape(level, Landscape::TrainingField);
   tutorialManager& t = level.level.AddComponent<tutorialManager>();
+  level.level.AddComponent<Demo>();
   t.Planes = level.planes;
   t.PlayerPos = AddMarker(level, level.level, "PlayerPos", {0.0f, 320.0f, 0.0f});
 

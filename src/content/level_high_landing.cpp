@@ -4,6 +4,8 @@
 // it removes itself a second later (DestroyIt), which completes the task.
 #include "content/levels.h"
 #include "content/mission_setup.h"
+#include "level/camera_rotate.h"
+#include "level/cross_promotion_enable_disable.h"
 #include "level/destroy_it.h"
 #include "missions/start_landing.h"
 #include "platform/core/scene_object.h"
@@ -51,6 +53,13 @@ void BuildHighLanding(LevelContext& level) {
   parked.SetActive(false);
   SceneObject& cam = AddMarker(level, level.level, "LandingCam", {80.0f, kFloor + 25.0f, kStripZ});
   cam.AddComponent<Camera>().fieldOfView = 60.0f;
+  cam.AddComponent<CameraRotate>();
+  // The landing is watched without the flight controls over it.
+  CrossPromotionEnableDisable& relay = cam.AddComponent<CrossPromotionEnableDisable>();
+  const Ref<SceneObject> hud = level.hud;
+  relay.enableEvent.AddListener([hud] {
+    if (SceneObject* h = hud.TryGet()) h->SetActive(false);
+  });
   cam.SetActive(false);
   onStrip.LandingCam = cam;
   onStrip.Plane = parked;

@@ -4,6 +4,7 @@
 
 #include "content/flight_range_parts.h"
 #include "content/widgets.h"
+#include "level/coins.h"
 #include "level/fail_trigger.h"
 #include "level/fuel.h"
 #include "level/showhealth.h"
@@ -67,6 +68,7 @@ SceneObject& MissionCanvas(LevelContext& level) {
   if (SceneObject* canvas = level.level.Find("MissionCanvas")) return *canvas;
   SceneObject& canvas = level.world.CreateObject("MissionCanvas", &level.level);
   canvas.AddComponent<Canvas>();
+  canvas.AddComponent<Coins>();  // where a coin count would show; it keeps none
   return canvas;
 }
 

@@ -11,6 +11,9 @@
 #include "content/mission_setup.h"
 #include "content/widgets.h"
 #include "level/destroy_it.h"
+#include "level/in_check.h"
+#include "level/on_event.h"
+#include "level/player_move.h"
 #include "missions/bus_parking.h"
 #include "missions/parking_spot_collider.h"
 #include "platform/core/scene_object.h"
@@ -50,6 +53,17 @@ BusParking& Stop(LevelContext& level, const std::string& name, int station, floa
   parking.FadingImg = faded;
   SceneObject& cam = AddMarker(level, stop, "parkingCam", {40.0f, 8.0f, 0.0f}, -90.0f);
   cam.AddComponent<Camera>();
+  cam.AddComponent<PlayerMove>();  // W, A, S, D nudge the boarding view
+  // No steering while the passengers board: the joystick goes with the view.
+  OnEvent& relay = cam.AddComponent<OnEvent>();
+  const Ref<SceneObject> stick = level.hud.Find("Joystick");
+  relay.onEnable.AddListener([stick] {
+    if (SceneObject* s = stick.TryGet()) s->SetActive(false);
+  });
+  relay.onDisable.AddListener([stick] {
+    if (SceneObject* s = stick.TryGet()) s->SetActive(true);
+  });
+  cam.SetActive(false);
   parking.parkingCam = cam;
   for (int k = 0; k < 3; ++k) {
     SceneObject& walker =
@@ -88,6 +102,9 @@ void BuildNightShuttle(LevelContext& level) {
   BusParking& stop1 = Stop(level, "Stand1", 0, 0.0f, &first.child(0));
   BusParking& stop2 = Stop(level, "Stand2", 1, kSecondStand, &second.child(0));
   BusParking& last = Stop(level, "RunwayEnd", BusParking::kLastStation, 1600.0f, nullptr);
+  // "IN" on the HUD while the plane is inside the second stand.
+  stop2.object().AddComponent<InCheck>();
+  AddLabel(level.world, "Text", MissionCanvas(level), "OUT");
   stop1.parking2 = stop2.object();
   stop2.parking2 = last.object();
   // Later stops wait for their turn, so they find the seated passengers

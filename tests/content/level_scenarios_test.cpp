@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "content/initial_save.h"
@@ -53,8 +52,10 @@ TEST_P(LevelPlaythrough, EndsOnTheCompletePanelWithEveryEnemyDown) {
   const int enemies = content::InitialSave().data.levelModel[level].totalEnemies;
   EXPECT_EQ(Shown(ending, "Kills"), std::to_string(enemies));
   EXPECT_EQ(Shown(ending, "Score"), std::to_string(enemies * 50));
-  EXPECT_TRUE(std::regex_match(Shown(ending, "Timetaken"), std::regex("[0-9]{2}:[0-9]{2}")))
-      << Shown(ending, "Timetaken");
+  const std::string time = Shown(ending, "Timetaken");  // minutes:seconds, "01:12"
+  const auto digit = [&time](std::size_t i) { return time[i] >= '0' && time[i] <= '9'; };
+  EXPECT_TRUE(time.size() == 5 && time[2] == ':' && digit(0) && digit(1) && digit(3) && digit(4))
+      << time;
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedMissions, LevelPlaythrough, ::testing::Range(1, 9));
