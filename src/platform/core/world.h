@@ -79,15 +79,16 @@ class World {
   // Every root, survivors first, in hierarchy order.
   std::vector<SceneObject*> Roots() const;
 
-  // One frame: first frames, physics steps, first frames, frame steps, timed
-  // sequences, late frame steps, `draw`, then deferred destroys and a
-  // requested scene load.
+  // One frame, in eight numbered steps (see the body): first frames, physics
+  // steps, first frames again, frame steps, timed sequences, late frame steps,
+  // `draw`, then deferred destroys and a requested scene load.
   void Frame(double dtReal, const std::function<void()>& draw = {});
 
  private:
   friend class SceneObject;
   friend class Component;
 
+  static void SortByExecutionOrder(std::vector<Component*>& list);
   SceneObject& NewObject(std::string name, SceneObject* parent);
   void PlaceRoot(SceneObject& root);
   void AttachChild(SceneObject& parent, SceneObject& child);
