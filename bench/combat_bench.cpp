@@ -14,7 +14,7 @@
 #include "platform/engine.h"
 #include "platform/kits/damage.h"
 #include "platform/math/random.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -54,7 +54,7 @@ void Frame(Engine& engine) {
 void BM_CombatFrame(benchmark::State& state) {
   const int enemies = static_cast<int>(state.range(0));
   const QuietLog quiet;
-  const testing::TempFolder folder("contrail-bench");
+  const TempFolder folder("contrail-bench");
   Engine engine(EngineOptions{folder.path()});
   content::AddConeTemplate(engine.resources);
   engine.world.scenes.Register("Range", 0, [enemies](World& w) { BuildRange(w, enemies); });

@@ -1,8 +1,5 @@
 #include "app/scenario_session.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <ostream>
 #include <system_error>
 
@@ -10,41 +7,19 @@
 #include "app/scenario_line.h"
 #include "content/content.h"
 #include "platform/engine.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail::scenario {
 
-// A new folder under the system's temporary folder, removed with its contents.
-class Session::TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "contrail-scenario-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-      throw ScenarioError("cannot make a data folder: " + std::string(std::strerror(errno)));
-    path_ = pattern;
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 Session::Session(std::ostream& out, const RunnerOptions& options) : out_(out), options_(options) {
-  previousSink_ = log::SetSink([this](std::string_view channel, std::string_view text) {
-    Report(channel, text);
-  });
+  previousSink_ = log::SetSink(
+      [this](std::string_view channel, std::string_view text) { Report(channel, text); });
   try {
     if (options_.dataFolder) {
       dataFolder_ = *options_.dataFolder;
       std::filesystem::create_directories(dataFolder_);
     } else {
-      temporary_ = std::make_unique<TemporaryFolder>();
+      temporary_ = std::make_unique<TempFolder>("contrail-scenario");
       dataFolder_ = temporary_->path();
     }
     StartProgram();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail::testing {
 namespace {

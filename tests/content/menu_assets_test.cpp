@@ -13,9 +13,9 @@
 #include "menu/mat_handler.h"
 #include "platform/assets/resources.h"
 #include "platform/core/world.h"
+#include "platform/storage/temp_folder.h"
 #include "support/files.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
 
 namespace contrail::testing {
 namespace {

@@ -1,11 +1,12 @@
+#include "platform/engine.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "platform/engine.h"
 #include "platform/shared_instance.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -26,7 +27,7 @@ class Claimer : public Component {
 
 class EngineTest : public ::testing::Test {
  protected:
-  const testing::TempFolder temp_{"contrail-engine"};
+  const TempFolder temp_{"contrail-engine"};
   const fs::path folder = temp_.path();
 };
 

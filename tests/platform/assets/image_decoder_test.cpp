@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/temp_folder.h"
 #include "support/files.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -120,7 +120,7 @@ TEST(ImageDecoderTest, RefusesPicturesItCannotUseWithOneErrorNamingThem) {
 }
 
 TEST(ImageDecoderTest, LoadsAPictureFileByNameAndReportsFilesItCannotUse) {
-  testing::TempFolder temp("contrail-pictures");
+  TempFolder temp("contrail-pictures");
   Spit(temp.path() / "jet_0.png", Png(2, 2, 4, kRgba));
   Spit(temp.path() / "blank.png", "");
   LogCapture logged;

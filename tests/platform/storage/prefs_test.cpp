@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/temp_folder.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -40,7 +40,7 @@ class PrefsTest : public ::testing::Test {
     return names;
   }
 
-  testing::TempFolder temp_{"contrail-prefs"};
+  TempFolder temp_{"contrail-prefs"};
   const fs::path folder_ = temp_.path();
   const fs::path file_ = folder_ / "prefs.json";
   testing::LogCapture logged_;
