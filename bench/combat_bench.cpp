@@ -8,6 +8,7 @@
 
 #include "content/cone_template.h"
 #include "content/flight_range_parts.h"
+#include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -19,7 +20,7 @@
 namespace contrail {
 namespace {
 
-constexpr double kStep = 0.02;  // one physics step per frame
+constexpr double kStep = Clock::kPhysicsStep;  // one physics step per frame
 
 // Enemies scattered over a block 3 km wide ahead of the player, 150 to 650 m
 // up, each flying straight and level on its own heading; the aiming cone

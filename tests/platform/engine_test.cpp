@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/core/clock.h"
 #include "platform/shared_instance.h"
 #include "platform/storage/temp_folder.h"
 
@@ -49,7 +50,7 @@ TEST_F(EngineTest, SharedInstancesAreFoundLazilyOrClaimedOnCreation) {
   Tracked& b = world.CreateObject("Second").AddComponent<Tracked>();
   EXPECT_EQ(Tracked::lazy.Get(), &a);
   world.Destroy(first);
-  world.Frame(0.02);
+  world.Frame(Clock::kPhysicsStep);
   EXPECT_EQ(Tracked::lazy.held(), nullptr);  // the held one went with its object
   EXPECT_EQ(Tracked::lazy.Get(), &b);
 

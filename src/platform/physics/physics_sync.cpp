@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -14,7 +15,7 @@
 namespace contrail {
 namespace {
 
-constexpr float kStep = 0.02f;
+constexpr float kStep = static_cast<float>(Clock::kPhysicsStep);
 constexpr int kAllGroups =
     kStaticSolid | kStaticTrigger | kKinematicSolid | kDynamicSolid | kBodyTrigger;
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/core/clock.h"
 #include "platform/core/world.h"
 #include "support/log_capture.h"
 #include "support/recorder.h"
@@ -12,7 +13,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr double kStep = 0.02;
+constexpr double kStep = Clock::kPhysicsStep;
 
 // Destroyed locals of a sequence leave a mark, so tests can see frames end.
 struct Mark {
