@@ -236,8 +236,8 @@ TEST_F(PrefsTest, AcceptsHandEditedFiles) {
   const Case cases[] = {
       {"{}", {}},
       {R"({"ints": {}})", {}},
-      {R"({"floats": {"whole": 2, "big": 3.4028235e38}, "texts": {"t": "\u00e9"}})",
-       {"big", "t", "whole"}},
+      {R"({"ints": {"n": 3.0}, "floats": {"whole": 2, "big": 3.4028235e38}, "texts": {"t": "\u00e9"}})",
+       {"big", "n", "t", "whole"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
@@ -250,6 +250,7 @@ TEST_F(PrefsTest, AcceptsHandEditedFiles) {
   }
   PreferenceStore store(file_);
   store.Load();
+  EXPECT_EQ(store.GetInt("n"), 3);  // a tool that writes every number as a float
   EXPECT_EQ(store.GetFloat("whole"), 2.0f);
   EXPECT_EQ(store.GetFloat("big"), std::numeric_limits<float>::max());
   EXPECT_EQ(store.GetString("t"), "\xC3\xA9");
