@@ -29,16 +29,7 @@ SceneObject* FindObject(World& world, std::string_view name, std::int64_t index,
 }
 
 Button* FindActiveButton(World& world, std::string_view name, std::int64_t index) {
-  Button* found = nullptr;
-  ForEachObject(world, [&](SceneObject& object, int) {
-    if (found || object.name() != name || !object.activeInHierarchy()) return;
-    for (Button* button : object.GetComponents<Button>())
-      if (button->enabled() && index-- == 0) {
-        found = button;
-        return;
-      }
-  });
-  return found;
+  return FindActiveWidget<Button>(world, name, index);
 }
 
 }  // namespace contrail::scenario
