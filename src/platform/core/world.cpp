@@ -123,20 +123,17 @@ void World::RefreshStructure() {
   lateFrameSteps_.clear();
   physicsSteps_.clear();
   std::uint64_t ordinal = 0;
-  std::vector<SceneObject*> stack;
-  for (auto roots : {&sceneRoots_, &survivorRoots_})
-    for (auto it = roots->rbegin(); it != roots->rend(); ++it) stack.push_back(*it);
-  while (!stack.empty()) {
-    SceneObject* o = stack.back();
-    stack.pop_back();
-    o->hierarchyOrdinal_ = ++ordinal;
-    for (auto& component : o->components_) {
+  const auto collect = [&](SceneObject& o) {
+    o.hierarchyOrdinal_ = ++ordinal;
+    for (auto& component : o.components_) {
       if (component->stepMask_ & kStepFrame) frameSteps_.push_back(component.get());
       if (component->stepMask_ & kStepLateFrame) lateFrameSteps_.push_back(component.get());
       if (component->stepMask_ & kStepPhysics) physicsSteps_.push_back(component.get());
     }
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
-  }
+    return Walk::Children;
+  };
+  WalkHierarchy(survivorRoots_, collect);
+  WalkHierarchy(sceneRoots_, collect);
   SortByExecutionOrder(frameSteps_);
   SortByExecutionOrder(lateFrameSteps_);
   SortByExecutionOrder(physicsSteps_);
@@ -221,14 +218,11 @@ void World::ProcessDestroys() {
 void World::DestroyNow(SceneObject& object) {
   Detach(object);
   std::vector<SceneObject*> subtree;
-  std::vector<SceneObject*> stack{&object};
-  while (!stack.empty()) {
-    SceneObject* o = stack.back();
-    stack.pop_back();
-    subtree.push_back(o);
-    o->activeInHierarchy_ = false;
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
-  }
+  WalkHierarchy(object, [&](SceneObject& o) {
+    subtree.push_back(&o);
+    o.activeInHierarchy_ = false;
+    return Walk::Children;
+  });
   for (SceneObject* o : subtree)
     for (auto& component : o->components_) {
       DeactivateComponent(*component);

@@ -143,16 +143,11 @@ class World {
 
 template <class Visit>
 void World::ForEachActive(Visit&& visit) {
-  std::vector<SceneObject*> stack;
-  for (auto roots : {&sceneRoots_, &survivorRoots_})
-    for (auto it = roots->rbegin(); it != roots->rend(); ++it) stack.push_back(*it);
-  while (!stack.empty()) {
-    SceneObject* o = stack.back();
-    stack.pop_back();
-    if (!o->activeInHierarchy()) continue;
-    if (!visit(*o)) return;
-    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
-  }
+  const auto step = [&](SceneObject& o) {
+    if (!o.activeInHierarchy()) return Walk::SkipChildren;
+    return visit(o) ? Walk::Children : Walk::Stop;
+  };
+  if (WalkHierarchy(survivorRoots_, step)) WalkHierarchy(sceneRoots_, step);
 }
 
 }  // namespace contrail

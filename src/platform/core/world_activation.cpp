@@ -26,18 +26,24 @@ void World::ApplyActivation(SceneObject& object) {
     }
 }
 
+// `object` is active itself and its parent (or scene) is active.
 void World::CollectActivation(SceneObject& object, std::vector<Component*>& newlyActive) {
-  object.activeInHierarchy_ = true;
-  for (auto& component : object.components_) newlyActive.push_back(component.get());
-  for (SceneObject* child : object.children_)
-    if (child->activeSelf_) CollectActivation(*child, newlyActive);
+  WalkHierarchy(object, [&](SceneObject& o) {
+    if (!o.activeSelf_) return Walk::SkipChildren;
+    o.activeInHierarchy_ = true;
+    for (auto& component : o.components_) newlyActive.push_back(component.get());
+    return Walk::Children;
+  });
 }
 
+// `object` is active in the hierarchy.
 void World::CollectDeactivation(SceneObject& object, std::vector<SceneObject*>& out) {
-  object.activeInHierarchy_ = false;
-  out.push_back(&object);
-  for (SceneObject* child : object.children_)
-    if (child->activeInHierarchy_) CollectDeactivation(*child, out);
+  WalkHierarchy(object, [&](SceneObject& o) {
+    if (!o.activeInHierarchy_) return Walk::SkipChildren;
+    o.activeInHierarchy_ = false;
+    out.push_back(&o);
+    return Walk::Children;
+  });
 }
 
 void World::RunActivation(std::vector<Component*>& components) {

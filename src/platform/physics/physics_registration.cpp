@@ -107,11 +107,13 @@ void PhysicsWorld::Impl::RemoveBody(std::uint32_t slot) {
 }
 
 void PhysicsWorld::Impl::ReattachBelow(const SceneObject& object) {
-  for (const auto& component : object.components())
-    if (auto* collider = dynamic_cast<Collider*>(component.get());
-        collider && collider->slot_ != kNoSlot)
-      Attach(collider->slot_);
-  for (const SceneObject* child : object.children()) ReattachBelow(*child);
+  WalkHierarchy(object, [&](const SceneObject& o) {
+    for (const auto& component : o.components())
+      if (auto* collider = dynamic_cast<Collider*>(component.get());
+          collider && collider->slot_ != kNoSlot)
+        Attach(collider->slot_);
+    return Walk::Children;
+  });
 }
 
 // Finds the collider's body along its ancestors and places it there.

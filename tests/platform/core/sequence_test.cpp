@@ -173,6 +173,31 @@ TEST_F(SequenceTest, StopByNameEndsEverySequenceOfThatNameAndDestroysTheirFrames
   EXPECT_TRUE(world.sequences.IsRunning(other));
 }
 
+TEST_F(SequenceTest, EachOwnerStopsOnlyItsOwnSequences) {
+  Sequencer& sibling = owner->AddComponent<Sequencer>();
+  sibling.journal = &journal;
+  SceneObject& elsewhere = world.CreateObject("Elsewhere");
+  Sequencer& stranger = elsewhere.AddComponent<Sequencer>();
+  stranger.journal = &journal;
+  seq->StartSequence("walk", seq->Game("mine", 1));
+  sibling.StartSequence("walk", sibling.Game("sibling", 1));
+  stranger.StartSequence("walk", stranger.Game("stranger", 1));
+  journal.clear();
+
+  seq->StopSequence("walk");
+  EXPECT_THAT(journal, ElementsAre("mine.gone"));
+  elsewhere.SetActive(false);
+  EXPECT_THAT(journal, ElementsAre("mine.gone", "stranger.gone"));
+
+  // Back in the hierarchy, an owner's new sequences answer to it again.
+  elsewhere.SetActive(true);
+  stranger.StartSequence("walk", stranger.Game("again", 1));
+  journal.clear();
+  stranger.StopAllSequences();
+  owner->SetActive(false);
+  EXPECT_THAT(journal, ElementsAre("again.gone", "sibling.gone"));
+}
+
 TEST_F(SequenceTest, EndingFromInsideItsOwnStepFinishesThatStepOnly) {
   seq->StartSequence("self", seq->StopsItself());
   world.Frame(kStep);
