@@ -58,7 +58,10 @@ class CapsuleCollider : public Collider {
   int direction = 1;    // axis: 0 x, 1 y, 2 z
 };
 
-// A convex hull of a mesh's vertices (only convex meshes are simulated).
+// A mesh's convex hull, or, with convex false, its triangles themselves:
+// terrain with hills, valleys and canyons. Triangles are static only (a
+// concave mesh on a rigid body is simulated as its hull, with an error line);
+// they are built once and again only when the mesh, scale or flag changes.
 class MeshCollider : public Collider {
  public:
   std::shared_ptr<const Mesh> sharedMesh;

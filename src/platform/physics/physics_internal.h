@@ -30,7 +30,8 @@ enum PhysicsGroup : int {
 // The groups a collision object of `group` meets.
 int MaskOf(int group);
 
-enum class ShapeKind : std::uint8_t { None, Sphere, Box, Capsule, Mesh };
+// Mesh is a convex hull; ConcaveMesh the triangles themselves, static only.
+enum class ShapeKind : std::uint8_t { None, Sphere, Box, Capsule, Mesh, ConcaveMesh };
 
 // What a collider's Bullet shape was built from; rebuilt when it differs.
 struct ShapeKey {
@@ -51,6 +52,7 @@ struct ColliderRecord {
   int childIndex = -1;  // place in the body's compound, for a solid collider of a body
   bool attachDirty = false;
   bool badInputLogged = false;
+  bool concaveOnBodyLogged = false;
   ShapeKey key;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> own;         // static colliders and triggers

@@ -43,6 +43,7 @@ void PhysicsWorld::Impl::RemoveCollider(std::uint32_t slot) {
   record.shape.reset();
   record.chain.clear();
   record.badInputLogged = false;
+  record.concaveOnBodyLogged = false;
   ++record.generation;
   colliders.Release(slot);
 }

@@ -1,6 +1,8 @@
 // Shapes and places: each collider's Bullet shape, built from its fields and
 // scale, and its place in the world or in its body's compound.
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +49,36 @@ Frame FrameOf(const SceneObject& object, const SceneObject* base) {
   return frame;
 }
 
+// A mesh's triangles, scaled, without those that name a missing vertex or
+// one that is not a number.
+struct TriangleStore {
+  TriangleStore(const Mesh& mesh, const glm::vec3& scale) {
+    const std::size_t count = mesh.vertices.size();
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      btVector3 corner[3];
+      bool usable = true;
+      for (int k = 0; k < 3 && usable; ++k) {
+        const std::uint32_t index = mesh.indices[i + k];
+        usable = index < count && Finite(mesh.vertices[index]);
+        if (usable) corner[k] = ToBt(mesh.vertices[index] * scale);
+      }
+      if (usable) triangles.addTriangle(corner[0], corner[1], corner[2]);
+    }
+  }
+  btTriangleMesh triangles;
+};
+
+// Terrain: the triangles with the bounding volume tree built over them, once
+// per shape; the shape keeps the triangles its tree points into.
+class ConcaveMeshShape : public btBvhTriangleMeshShape {
+ public:
+  explicit ConcaveMeshShape(std::unique_ptr<TriangleStore> store)
+      : btBvhTriangleMeshShape(&store->triangles, true), store_(std::move(store)) {}
+
+ private:
+  std::unique_ptr<TriangleStore> store_;
+};
+
 }  // namespace
 
 // Reads the collider's shape and pose; false for values that are not numbers.
@@ -80,14 +112,21 @@ bool PhysicsWorld::Impl::ReadCollider(ColliderRecord& record, ShapeKey& key, btT
                   std::abs(capsule.height) * scale[axis], static_cast<float>(axis)};
       break;
     }
-    case ShapeKind::Mesh:
-      if (const Mesh* mesh = static_cast<MeshCollider&>(collider).sharedMesh.get();
-          mesh && !mesh->vertices.empty()) {
-        key.kind = ShapeKind::Mesh;
-        key.mesh = mesh;
-        key.scale = scale;
-      }
+    case ShapeKind::Mesh: {
+      const auto& meshCollider = static_cast<MeshCollider&>(collider);
+      const Mesh* mesh = meshCollider.sharedMesh.get();
+      if (!mesh || mesh->vertices.empty()) break;
+      // Bullet moves no triangle mesh: on a body the hull stands in for it.
+      const bool concave = !meshCollider.convex;
+      if (concave && record.body != kNoSlot && !std::exchange(record.concaveOnBodyLogged, true))
+        log::Error(collider.object().name() +
+                   ": a concave mesh collider on a rigid body is simulated as its convex hull");
+      key.kind = concave && record.body == kNoSlot ? ShapeKind::ConcaveMesh : ShapeKind::Mesh;
+      key.mesh = mesh;
+      key.scale = scale;
       break;
+    }
+    case ShapeKind::ConcaveMesh:
     case ShapeKind::None:
       break;
   }
@@ -139,6 +178,16 @@ bool PhysicsWorld::Impl::BuildShape(ColliderRecord& record, const ShapeKey& key)
       hull->recalcLocalAabb();
       hull->optimizeConvexHull();
       record.shape = std::move(hull);
+      break;
+    }
+    case ShapeKind::ConcaveMesh: {
+      auto triangles = std::make_unique<TriangleStore>(*key.mesh, key.scale);
+      if (triangles->triangles.getNumTriangles() == 0) {
+        if (!std::exchange(record.badInputLogged, true))
+          log::Error(record.collider->object().name() + ": mesh collider has no usable triangles");
+        return false;
+      }
+      record.shape = std::make_unique<ConcaveMeshShape>(std::move(triangles));
       break;
     }
   }
