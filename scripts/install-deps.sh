@@ -1,6 +1,6 @@
-#!/ usr / bin / env bash
-#Installs the Debian packages the game needs to build and test, skipping
-#those already present.Runs apt - get update once, only when something is missing.
+#!/usr/bin/env bash
+# Installs the Debian packages the game needs to build and test, skipping
+# those already present. Runs apt-get update once, only when something is missing.
 set -euo pipefail
 
 packages=(
@@ -13,12 +13,14 @@ packages=(
 )
 
 missing=()
-for package in "${packages[@]}";
-do
-dpkg - query - W - f = '${Status}' "$package" 2 > / dev / null | grep - q "install ok installed" ||
-                       missing += ("$package")done[$ { #missing[@] } - eq 0]&& exit 0
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+    missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
 
-    echo "Installing: ${missing[*]}" sudo =
-        ""["$(id -u)" - eq 0] || sudo = "sudo" $sudo apt - get update - qq DEBIAN_FRONTEND =
-                                            noninteractive $sudo apt - get install - y - qq-- no -
-                                            install - recommends "${missing[@]}"
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
