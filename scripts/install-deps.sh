@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libglm-dev
   libmicrohttpd-dev
   libbullet-dev libstb-dev
+  libcurl4-openssl-dev libarchive-dev libcpp-httplib-dev
 )
 
 missing=()

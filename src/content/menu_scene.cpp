@@ -1,5 +1,6 @@
 // The menu scene: main menu, plane and skin carousels, level grid and loading
 // screen, one panel at a time under the screen switcher.
+#include "content/cross_promotion.h"
 #include "content/menu_panels.h"
 #include "content/menu_scene_parts.h"
 #include "content/scenes.h"
@@ -27,6 +28,7 @@ SceneObject& BuildMainPanel(World& world, SceneObject& canvas, MainUIHandler& ui
   AddButton(world, "RateUS", panel, "Rate us", Call(ui, &MainUIHandler::RateUS));
   AddButton(world, "MoreGame", panel, "More games", Call(ui, &MainUIHandler::MoreGame));
   AddButton(world, "ShowRewarded", panel, "Watch a video", Call(ads, &ADSHelper::ShowRewarded));
+  BuildPromotionButton(world, panel);
   return panel;
 }
 

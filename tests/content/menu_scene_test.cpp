@@ -19,6 +19,7 @@
 #include "platform/render/material.h"
 #include "platform/ui/widgets.h"
 #include "support/engine_test.h"
+#include "support/offline_promotion.h"
 
 namespace contrail::testing {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(MenuSceneTest, ThePlayersPicksReachTheSelectionManagerThePlaneAndTheLevel
   EXPECT_EQ(content::PlaneMaterial(2)->GetTexture("_EmissionMap"), nullptr);
   EXPECT_EQ(Interstitials(), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(world().activeSceneName(), "GamePlay");
-  EXPECT_TRUE(logged.errors().empty());
+  EXPECT_TRUE(testing::WithoutOfflinePromotion(logged.errors()).empty());
 }
 
 TEST_F(MenuSceneTest, TheGlowingPlanesSkinsAlsoSetItsEmissionMap) {

@@ -22,7 +22,10 @@ TEST_F(SettingsTest, StartsAtTheDocumentedDefaults) {
       {"rate_url", "https://store.contrail.invalid/app/contrail"},
       {"more_games_url", "https://store.contrail.invalid/publisher"},
       {"level_more_games_url", "https://store.contrail.invalid/publisher/games"},
-      {"store_url_prefix", "https://store.contrail.invalid/app/"},
+      {"google_play_url", "https://play.google.com/store/apps/details?id="},
+      {"amazon_store_url", "https://www.amazon.com/gp/product/"},
+      {"store_type", "Google"},
+      {"load_in_sequence", "true"},
   };
   EXPECT_EQ(Settings::Defaults(), documented);
   Settings settings;
