@@ -317,7 +317,8 @@ TEST_F(ChaseEnemyTest, ChasingNothingKeepsSearching) {
   EXPECT_EQ(world().clock.timeScale, 0.5f);
   EXPECT_FALSE(chase->m_Target);
   EXPECT_FALSE(targetBar->object().activeSelf());
-  EXPECT_EQ(controller().ThrottleInput(), 0);
+  EXPECT_EQ(controller().ThrottleInput(), controller().throttleLever);  // no law's throttle
+  EXPECT_EQ(controller().YawInput(), 0);
   Tap("ChaseBool");
   Frames(130);
   EXPECT_EQ(world().clock.timeScale, 1.0f);

@@ -48,7 +48,13 @@ glm::vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance,
                                                 const SceneObject* ignore) const {
-  return impl_->Raycast(origin, direction, maxDistance, ignore);
+  return impl_->Raycast(origin, direction, maxDistance, ignore, false);
+}
+
+std::optional<RaycastHit> PhysicsWorld::RaycastGround(const glm::vec3& origin,
+                                                      const glm::vec3& direction,
+                                                      float maxDistance) const {
+  return impl_->Raycast(origin, direction, maxDistance, nullptr, true);
 }
 
 // ---- colliders --------------------------------------------------------------

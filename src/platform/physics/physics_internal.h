@@ -125,7 +125,7 @@ struct PhysicsWorld::Impl {
   void Step();
   // Queries (physics_raycast.cpp).
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                    float maxDistance, const SceneObject* ignore);
+                                    float maxDistance, const SceneObject* ignore, bool groundOnly);
 
  private:
   // The step (physics_world.cpp).

@@ -15,6 +15,7 @@ struct NearestSolid : btCollisionWorld::RayResultCallback {
   btVector3 from, to;
   int ignoreBody = -1;
   const SceneObject* ignoreObject = nullptr;
+  bool groundOnly = false;
   // Set from needsCollision too, where boxes are hit without Bullet's convex cast.
   mutable int childIndex = -1;
   mutable btVector3 normal{0, 0, 0};
@@ -23,6 +24,10 @@ struct NearestSolid : btCollisionWorld::RayResultCallback {
     if (proxy->m_collisionFilterGroup & (kStaticTrigger | kBodyTrigger)) return false;
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (ignoreBody >= 0 && object->getUserIndex2() == ignoreBody) return false;
+    // Ground is static: one collider per Bullet object, no body.
+    if (groundOnly && (object->getUserIndex() < 0 || object->getUserIndex2() >= 0 ||
+                       !(*colliders)[object->getUserIndex()].collider->isGround))
+      return false;
     if (ignoreObject && object->getUserIndex() >= 0 &&
         &(*colliders)[object->getUserIndex()].collider->object() == ignoreObject)
       return false;
@@ -62,7 +67,7 @@ struct NearestSolid : btCollisionWorld::RayResultCallback {
 
 std::optional<RaycastHit> PhysicsWorld::Impl::Raycast(const glm::vec3& origin,
                                                       const glm::vec3& direction, float maxDistance,
-                                                      const SceneObject* ignore) {
+                                                      const SceneObject* ignore, bool groundOnly) {
   const float length = glm::length(direction);
   if (!(length > 0) || !std::isfinite(length) || !(maxDistance > 0) || !Finite(origin))
     return std::nullopt;
@@ -73,6 +78,7 @@ std::optional<RaycastHit> PhysicsWorld::Impl::Raycast(const glm::vec3& origin,
   callback.colliders = &colliders;
   callback.from = ToBt(origin);
   callback.to = ToBt(end);
+  callback.groundOnly = groundOnly;
   if (ignore) {
     const std::uint32_t body = BodyAbove(*ignore);
     if (body != kNoSlot) {

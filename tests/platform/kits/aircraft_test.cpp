@@ -39,6 +39,7 @@ class AircraftTest : public EngineTest {
     BoxCollider& slab = ground.AddComponent<BoxCollider>();
     slab.size = {40000, 10, 40000};
     slab.center = {0, -5, 0};
+    slab.isGround = true;
   }
 
   // A plane in level flight along +Z, shaped and weighted as the game's.
@@ -133,10 +134,10 @@ TEST_F(AircraftTest, MoveCallsOfOneStepCombine) {
 
   Seconds(Clock::kPhysicsStep);
   EXPECT_EQ(logged.errors().size(), 1u);
-  twice = false;  // a step without calls applies nothing
+  twice = false;  // a step without calls: no turn, the throttle lever's setting
   Seconds(Clock::kPhysicsStep);
   EXPECT_EQ(controller.RollInput(), 0.0f);
-  EXPECT_EQ(controller.ThrottleInput(), 0.0f);
+  EXPECT_EQ(controller.ThrottleInput(), AircraftController::kCruiseThrottle);
   EXPECT_FALSE(controller.AirBrakes());
 }
 
@@ -219,15 +220,29 @@ TEST_F(AircraftTest, TheChaseSteeringLawClosesOnATargetBehindAndAside) {
   }
 }
 
-TEST_F(AircraftTest, AltitudeIsTheDropToTheNearestSolidBelowOrToZero) {
+TEST_F(AircraftTest, AltitudeIsTheHeightAboveGroundOnly) {
   SceneObject& plane = Plane({0, 120, 0}, 0, false);
   const AircraftController& controller = *plane.GetComponent<AircraftController>();
   Seconds(Clock::kPhysicsStep);                       // the ground's size counts from the next step
   EXPECT_NEAR(controller.Altitude(), 120.0f, 1e-3f);  // its own box is not the ground
 
-  SceneObject& below = Plane({0, 70, 0}, 0, false);  // another plane counts
+  // Below it: a plane (even one flagged as ground), a trigger, and a static
+  // box that is not marked as ground. None of them is the ground.
+  SceneObject& below = Plane({0, 70, 0}, 0, false);
+  below.GetComponent<BoxCollider>()->isGround = true;
+  SceneObject& ring = world().CreateObject("Ring");
+  ring.transform().localPosition = {0, 90, 0};
+  BoxCollider& ringVolume = ring.AddComponent<BoxCollider>();
+  ringVolume.isTrigger = true;
+  ringVolume.isGround = true;
+  SceneObject& crate = world().CreateObject("Crate");
+  crate.transform().localPosition = {0, 30, 0};
+  crate.AddComponent<BoxCollider>().size = glm::vec3(4);
   Seconds(Clock::kPhysicsStep);
-  EXPECT_NEAR(controller.Altitude(), 49.0f, 1e-3f);
+  EXPECT_NEAR(controller.Altitude(), 120.0f, 1e-3f);
+
+  crate.GetComponent<BoxCollider>()->isGround = true;  // a rooftop is ground
+  EXPECT_NEAR(controller.Altitude(), 88.0f, 1e-3f);
   world().Destroy(below);
   Seconds(Clock::kPhysicsStep);
 
@@ -238,8 +253,8 @@ TEST_F(AircraftTest, AltitudeIsTheDropToTheNearestSolidBelowOrToZero) {
 
 TEST_F(AircraftTest, StickAndEngineSoundServeThePlayersPlane) {
   SceneObject& plane = Plane({0, 500, 0}, 100);
-  StickInput& stick = plane.AddComponent<StickInput>();
-  stick.throttle = 0.7f;
+  plane.AddComponent<StickInput>();
+  plane.GetComponent<AircraftController>()->throttleLever = 0.7f;
   SceneObject& exhaust = world().CreateObject("Exhaust", &plane);
   EngineSound& sound = exhaust.AddComponent<EngineSound>();
   sound.masterVolume = 0.5f;

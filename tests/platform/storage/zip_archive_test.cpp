@@ -10,7 +10,7 @@
 
 #include "support/files.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 #include "support/zip_writer.h"
 
 namespace contrail::testing {
