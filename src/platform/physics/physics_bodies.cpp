@@ -34,6 +34,16 @@ void PhysicsWorld::Impl::UpdateMass(BodyRecord& body) {
     rb.setCollisionFlags(flags);
   }
   rb.updateInertiaTensor();
+  // A step longer than the body's half-thickness could carry it through
+  // something thin; such steps are swept (physics_sweeps.cpp).
+  btScalar halfThickness = 0;
+  if (!body.solids.empty() && !body.kinematic) {
+    btVector3 low, high;
+    body.compound->getAabb(btTransform::getIdentity(), low, high);
+    const btVector3 half = (high - low) * 0.5f;
+    halfThickness = std::max(half[half.minAxis()], btScalar(0.01f));
+  }
+  rb.setCcdMotionThreshold(halfThickness);
 }
 
 void PhysicsWorld::Impl::AddBodyToWorld(BodyRecord& body) {

@@ -47,26 +47,39 @@ void PhysicsWorld::Impl::CollectTouches() {
       const ColliderRecord* c0 = ColliderOf(object0, point.m_index0);
       const ColliderRecord* c1 = ColliderOf(object1, point.m_index1);
       if (!c0 || !c1 || c0 == c1) continue;
-      const bool swap = c1->serial < c0->serial;
-      const ColliderRecord& a = swap ? *c1 : *c0;
-      const ColliderRecord& b = swap ? *c0 : *c1;
-      Touch touch;
-      touch.key = (std::uint64_t{a.serial} << 32) | b.serial;
-      touch.trigger = a.key.trigger || b.key.trigger;
-      touch.a = a.collider->slot_;
-      touch.aGeneration = a.generation;
-      touch.b = b.collider->slot_;
-      touch.bGeneration = b.generation;
-      touch.point =
-          (ToGlm(point.getPositionWorldOnA()) + ToGlm(point.getPositionWorldOnB())) * 0.5f;
-      // Bullet's normal points from the second object toward the first.
-      touch.normalOnA = ToGlm(point.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
-      const glm::vec3 va = a.body != kNoSlot ? bodies[a.body].velocityBefore : glm::vec3(0.0f);
-      const glm::vec3 vb = b.body != kNoSlot ? bodies[b.body].velocityBefore : glm::vec3(0.0f);
-      touch.velocityOfB = vb - va;
-      touches.push_back(touch);
+      touches.push_back(MakeTouch(
+          *c0, *c1,
+          (ToGlm(point.getPositionWorldOnA()) + ToGlm(point.getPositionWorldOnB())) * 0.5f,
+          ToGlm(point.m_normalWorldOnB)));
     }
   }
+  SortTouches();
+}
+
+// `normalOnFirst` points from `second` toward `first`, as Bullet's normal on
+// its second object points toward the first.
+Touch PhysicsWorld::Impl::MakeTouch(const ColliderRecord& first, const ColliderRecord& second,
+                                    const glm::vec3& point, const glm::vec3& normalOnFirst) const {
+  const bool swap = second.serial < first.serial;
+  const ColliderRecord& a = swap ? second : first;
+  const ColliderRecord& b = swap ? first : second;
+  Touch touch;
+  touch.key = (std::uint64_t{a.serial} << 32) | b.serial;
+  touch.trigger = a.key.trigger || b.key.trigger;
+  touch.a = a.collider->slot_;
+  touch.aGeneration = a.generation;
+  touch.b = b.collider->slot_;
+  touch.bGeneration = b.generation;
+  touch.point = point;
+  touch.normalOnA = normalOnFirst * (swap ? -1.0f : 1.0f);
+  const glm::vec3 va = a.body != kNoSlot ? bodies[a.body].velocityBefore : glm::vec3(0.0f);
+  const glm::vec3 vb = b.body != kNoSlot ? bodies[b.body].velocityBefore : glm::vec3(0.0f);
+  touch.velocityOfB = vb - va;
+  return touch;
+}
+
+// One touch per pair, in the order events are delivered.
+void PhysicsWorld::Impl::SortTouches() {
   std::sort(touches.begin(), touches.end());
   touches.erase(std::unique(touches.begin(), touches.end(),
                             [](const Touch& x, const Touch& y) { return x.SamePair(y); }),

@@ -76,6 +76,8 @@ struct BodyRecord {
   glm::vec3 writtenPosition{0.0f};
   glm::quat writtenRotation{1, 0, 0, 0};
   glm::vec3 velocityBefore{0.0f};  // at the start of the step, for contact reports
+  btTransform poseBefore = btTransform::getIdentity();  // at the start of the step, for sweeps
+  bool swept = false;                                   // moved far enough this step to be swept
 };
 
 // One touching pair of colliders in a step; `a` has the lower serial.
@@ -132,10 +134,20 @@ struct PhysicsWorld::Impl {
   void SyncBodies();
   void SyncColliders();
   void WriteBack();
+  // Continuous collision (physics_sweeps.cpp).
+  void StopFastBodiesAtSolids();
+  void SweepTriggers();
+  std::optional<btVector3> ContactNormal(const btCollisionObject& self,
+                                         const btCollisionObject& other);
+  btVector3 SupportPoint(const BodyRecord& body, const btTransform& pose,
+                         const btVector3& direction) const;
   // Contact reports (physics_contacts.cpp).
   void CollectTouches();
   void DeliverTouches();
   void Deliver(const Touch& touch, int phase);
+  Touch MakeTouch(const ColliderRecord& first, const ColliderRecord& second, const glm::vec3& point,
+                  const glm::vec3& normalOnFirst) const;
+  void SortTouches();
   ColliderRecord* Live(std::uint32_t slot, std::uint32_t generation);
   const ColliderRecord* ColliderOf(const btCollisionObject& object, int childIndex) const;
   // Registration (physics_registration.cpp).

@@ -70,8 +70,10 @@ void PhysicsWorld::Impl::Step() {
   SyncBodies();
   SyncColliders();
   dynamics.stepSimulation(kStep, 0, kStep);
+  StopFastBodiesAtSolids();
   WriteBack();
   CollectTouches();
+  SweepTriggers();
   DeliverTouches();
 }
 
@@ -98,6 +100,7 @@ void PhysicsWorld::Impl::SyncBodies() {
       body.writtenRotation = rotation;
     }
     body.velocityBefore = ToGlm(rb.getLinearVelocity());
+    body.poseBefore = rb.getWorldTransform();
   }
 }
 
