@@ -27,6 +27,7 @@ constexpr float kHitPointsToFill = 0.01f;  // 100 hit points fill a bar
 constexpr float kFarDistance = 500.0f;
 constexpr float kFarThrottle = 0.5f;
 constexpr float kNearThrottle = 0.1f;
+constexpr float kSearchTimeScale = 0.5f;
 
 bool Contains(const std::vector<Ref<SceneObject>>& list, SceneObject& object) {
   return std::ranges::find(list, Ref<SceneObject>(object)) != list.end();
@@ -215,9 +216,11 @@ Sequence chaseEnemy::SearchTarget() {
     if (!Contains(chasePlanes, *enemy)) chasePlanes.emplace_back(enemy);
   }
   m_Target = GetClosestEnemy(chasePlanes, object());
-  world().clock.timeScale = 0.5f;
+  world().clock.timeScale = kSearchTimeScale;
   co_await WaitSeconds{1};
-  world().clock.timeScale = 1;
+  // Only the slow motion is undone: a pause or an end panel that froze the
+  // game meanwhile keeps it frozen.
+  if (world().clock.timeScale == kSearchTimeScale) world().clock.timeScale = 1;
 }
 
 void chaseEnemy::ShootMethod() { DoFire = !DoFire; }

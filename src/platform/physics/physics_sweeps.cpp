@@ -156,7 +156,7 @@ void PhysicsWorld::Impl::StopFastBodiesAtSolids() {
       const btVector3 path = end * (body.poseBefore.inverse() * start) - start;
       const btScalar reach = path.length();
       if (!(reach > 0)) continue;
-      const auto hit = Raycast(ToGlm(start), ToGlm(path), reach, &body.rigidbody->object());
+      const auto hit = Raycast(ToGlm(start), ToGlm(path), reach, &body.rigidbody->object(), false);
       if (!hit) continue;
       const ColliderRecord& record = colliders[hit->collider->slot_];
       const btCollisionObject& other =
