@@ -17,7 +17,8 @@ namespace contrail::scenario {
 class Session::TemporaryFolder {
  public:
   TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "contrail-scenario-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "contrail-scenario-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
       throw ScenarioError("cannot make a data folder: " + std::string(std::strerror(errno)));
     path_ = pattern;
@@ -36,9 +37,8 @@ class Session::TemporaryFolder {
 };
 
 Session::Session(std::ostream& out, const RunnerOptions& options) : out_(out), options_(options) {
-  previousSink_ = log::SetSink([this](std::string_view channel, std::string_view text) {
-    Report(channel, text);
-  });
+  previousSink_ = log::SetSink(
+      [this](std::string_view channel, std::string_view text) { Report(channel, text); });
   try {
     if (options_.dataFolder) {
       dataFolder_ = *options_.dataFolder;
@@ -65,6 +65,9 @@ bool Session::quitRequested() const { return engine_ && engine_->quitRequested()
 
 void Session::StartProgram() {
   engine_ = std::make_unique<Engine>(EngineOptions{dataFolder_, AddressOpener::Mode::Report});
+  // Frames here are not real time: a download ends in the frame that asks
+  // for it, so every run prints the same lines at the same frames.
+  engine_->http.limits.finishWithinPoll = true;
   for (const std::string& setting : options_.settings)
     if (!engine_->settings.Apply(setting)) throw ScenarioError("bad setting \"" + setting + "\"");
   for (const auto& [name, value] : settings_) engine_->settings.Set(name, value);
