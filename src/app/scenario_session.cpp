@@ -40,6 +40,9 @@ bool Session::quitRequested() const { return engine_ && engine_->quitRequested()
 
 void Session::StartProgram() {
   engine_ = std::make_unique<Engine>(EngineOptions{dataFolder_, AddressOpener::Mode::Report});
+  // Frames here are not real time: a download ends in the frame that asks
+  // for it, so every run prints the same lines at the same frames.
+  engine_->http.limits.finishWithinPoll = true;
   for (const std::string& setting : options_.settings)
     if (!engine_->settings.Apply(setting)) throw ScenarioError("bad setting \"" + setting + "\"");
   for (const auto& [name, value] : settings_) engine_->settings.Set(name, value);

@@ -17,8 +17,13 @@ namespace contrail::testing {
 
 class TestHttpServer {
  public:
-  TestHttpServer() {
-    port_ = server_.bind_to_any_port("127.0.0.1");
+  // On `port`, or on one the system picks when it is 0.
+  explicit TestHttpServer(int port = 0) {
+    if (port == 0) {
+      port_ = server_.bind_to_any_port("127.0.0.1");
+    } else if (server_.bind_to_port("127.0.0.1", port)) {
+      port_ = port;
+    }
     if (port_ <= 0) throw std::runtime_error("the test server cannot listen");
     server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
       ++hits_;

@@ -42,6 +42,7 @@ struct HttpRequest::Transfer {
   CURLM* multi = nullptr;
   CURL* easy = nullptr;
   std::size_t maxBody = 0;
+  bool finishWithinPoll = false;
   std::string* body = nullptr;
   bool tooLarge = false;
   char errorText[CURL_ERROR_SIZE] = {};
@@ -68,6 +69,7 @@ HttpRequest::HttpRequest(std::string url, const HttpLimits& limits)
     : url_(std::move(url)), transfer_(std::make_unique<Transfer>()) {
   Transfer& t = *transfer_;
   t.maxBody = limits.maxBodyBytes;
+  t.finishWithinPoll = limits.finishWithinPoll;
   t.body = &response_.body;
   t.multi = curl_multi_init();
   t.easy = curl_easy_init();
@@ -97,20 +99,24 @@ HttpRequest::HttpRequest(std::string url, const HttpLimits& limits)
 HttpRequest::~HttpRequest() = default;
 
 bool HttpRequest::Poll() {
-  if (response_.outcome != HttpResponse::Outcome::Pending) return true;
-  int running = 0;
-  if (curl_multi_perform(transfer_->multi, &running) != CURLM_OK) {
-    Finish(CURLE_FAILED_INIT);
-    return true;
-  }
-  int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(transfer_->multi, &queued)) {
-    if (message->msg == CURLMSG_DONE) {
-      Finish(message->data.result);
-      return true;
+  constexpr int kSocketWaitMilliseconds = 100;
+  while (response_.outcome == HttpResponse::Outcome::Pending) {
+    int running = 0;
+    if (curl_multi_perform(transfer_->multi, &running) != CURLM_OK) {
+      Finish(CURLE_FAILED_INIT);
+      break;
     }
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(transfer_->multi, &queued)) {
+      if (message->msg == CURLMSG_DONE) {
+        Finish(message->data.result);
+        return true;
+      }
+    }
+    if (!transfer_->finishWithinPoll) return false;
+    curl_multi_poll(transfer_->multi, nullptr, 0, kSocketWaitMilliseconds, nullptr);
   }
-  return false;
+  return true;
 }
 
 void HttpRequest::Finish(int curlCode) {

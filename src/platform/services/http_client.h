@@ -14,6 +14,10 @@ struct HttpLimits {
   long connectSeconds = 10;
   long totalSeconds = 120;
   std::size_t maxBodyBytes = 32u << 20;
+  // For the headless scenario runner only, whose frames are not real time:
+  // a poll then waits for the transfer to end (within the limits above), so
+  // every run of a scenario prints the same frames. The game never sets it.
+  bool finishWithinPoll = false;
 };
 
 struct HttpResponse {

@@ -38,6 +38,12 @@ TEST_F(HttpClientTest, GetsTheBodyOfAnAnswer) {
   EXPECT_EQ(response.status, 200);
   EXPECT_EQ(response.body, body);
   EXPECT_TRUE(response.error.empty());
+
+  // The scenario runner's way: one poll sees the whole transfer.
+  client_.limits.finishWithinPoll = true;
+  const auto settled = client_.Get(server_.address() + "contrail.zip");
+  EXPECT_TRUE(settled->Poll());
+  EXPECT_EQ(settled->response().body, body);
 }
 
 TEST_F(HttpClientTest, FailuresCarryTheirReasonAndNoBody) {
