@@ -2,9 +2,8 @@
 // Pieces of the flight range, also used to set up flights elsewhere: the HUD
 // the chase assist reads, the ground, the player plane with its chase assist,
 // aiming cone and gun, and target drones.
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 namespace contrail {
 class SceneObject;
@@ -20,11 +19,15 @@ SceneObject& AddFlightHud(World& world);
 SceneObject& AddGround(World& world);
 // "PlayerPlane", tagged "Player", at `position` looking along +z and launched
 // at flying speed: body, controller, stick input, chase assist, damage
-// manager and gun, with children Gun, DummyGun, PullUpStamp and Cone.
+// manager and gun, with children Body (its model), Gun, DummyGun, PullUpStamp
+// and Cone.
 SceneObject& AddPlayerPlane(World& world, const glm::vec3& position);
 // A drone tagged "Enemy" with a damage manager, flying straight and level at
 // `speed` on the heading `yawDegrees` (0 is +z).
 SceneObject& AddTargetDrone(World& world, std::string name, const glm::vec3& position,
                             float yawDegrees, float speed);
+
+// "CameraRig", the main camera, chasing `target` from behind and above.
+SceneObject& AddChaseCamera(World& world, SceneObject& target);
 
 }  // namespace contrail::content

@@ -9,7 +9,7 @@ namespace contrail::content {
 void BuildFlightRange(World& world) {
   AddGround(world);
   AddFlightHud(world);
-  AddPlayerPlane(world, {0.0f, 300.0f, 0.0f});
+  AddChaseCamera(world, AddPlayerPlane(world, {0.0f, 300.0f, 0.0f}));
   AddTargetDrone(world, "EnemyPlane", {-200.0f, 320.0f, 1500.0f}, 60.0f, 25.0f);
 }
 

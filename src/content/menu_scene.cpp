@@ -12,6 +12,8 @@
 #include "menu/settings_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/math/look_rotation.h"
+#include "platform/render/camera.h"
 
 namespace contrail::content {
 namespace {
@@ -38,13 +40,35 @@ SceneObject& BuildLoadingPanel(World& world, SceneObject& canvas) {
 
 }  // namespace
 
+namespace {
+
+// The carousel's stage stands above the ground; the hangar camera looks at it
+// from the front right, with the plane on the right of the screen beside the
+// carousel's buttons.
+constexpr glm::vec3 kStage{0.0f, 3.0f, 0.0f};
+
+void AddGarageCamera(World& world, SceneObject& garage) {
+  SceneObject& eye = world.CreateObject("GarageCamera", &garage);
+  eye.SetTag(std::string(Camera::kMainTag));
+  const glm::vec3 at{-7.5f, 6.5f, 17.0f};
+  eye.transform().localPosition = at;
+  const glm::vec3 lookAt = kStage + glm::vec3(-4.5f, 0.0f, 0.0f);
+  if (auto facing = LookRotation(lookAt - at, {0.0f, 1.0f, 0.0f}))
+    eye.transform().localRotation = *facing;
+  eye.AddComponent<Camera>().fieldOfView = 40.0f;
+}
+
+}  // namespace
+
 void BuildMenu(World& world) {
   BuildSoundManager(world);
   SceneObject& canvas = world.CreateObject("MenuCanvas");
   canvas.AddComponent<Canvas>();
   // The stage the carousels show the plane models on.
   SceneObject& stage = world.CreateObject("parentObj");
+  stage.transform().localPosition = kStage;
   SceneObject& garage = world.CreateObject("GarageScene");
+  AddGarageCamera(world, garage);
 
   MainUIHandler& ui = world.CreateObject("MainUIHandler").AddComponent<MainUIHandler>();
   MainMenu& mainMenu = world.CreateObject("MainMenu").AddComponent<MainMenu>();

@@ -152,7 +152,11 @@ void StickInput::OnPhysics() {
   AircraftController* controller = controller_.TryGet();
   const Input* input = world().services.Find<Input>();
   if (!controller || !input) return;
-  controller->Move(input->stick().x, input->stick().y, 0, throttle, input->GetButton("Brake"));
+  const auto held = [input](const char* button) { return input->GetButton(button) ? 1.0f : 0.0f; };
+  const float change = held("ThrottleUp") - held("ThrottleDown");
+  throttle = std::clamp(throttle + change * kThrottleKeyRate * world().clock.deltaTime, 0.0f, 1.0f);
+  const float yaw = held("YawRight") - held("YawLeft");
+  controller->Move(input->stick().x, input->stick().y, yaw, throttle, input->GetButton("Brake"));
 }
 
 // ---- engine sound -----------------------------------------------------------

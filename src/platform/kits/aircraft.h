@@ -71,10 +71,12 @@ class AircraftController : public Component {
 };
 
 // The player's stick: every physics step passes the joystick to the plane's
-// controller (x rolls, y pitches), with this input's throttle and the
-// "Brake" virtual button as air brakes.
+// controller (x rolls, y pitches), the "YawLeft" and "YawRight" virtual
+// buttons as yaw, this input's throttle and the "Brake" virtual button as air
+// brakes. "ThrottleUp" and "ThrottleDown" move the throttle while held.
 class StickInput : public Component {
  public:
+  static constexpr float kThrottleKeyRate = 0.5f;  // throttle per second held
   float throttle = 1.0f;
   void OnPhysics() override;
 

@@ -27,12 +27,15 @@ class WeaponController : public Component {
 
   void OnPhysics() override;
 
- private:
   struct Round {
     glm::vec3 position;
     glm::vec3 direction;  // unit
     float travelled = 0;
   };
+  // The rounds in flight, for drawing their tracers.
+  const std::vector<Round>& rounds() const { return rounds_; }
+
+ private:
   double nextShotTime_ = 0;
   int roundsFired_ = 0;
   std::vector<Round> rounds_;
