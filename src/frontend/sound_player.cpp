@@ -33,9 +33,13 @@ std::vector<short> ToDeviceSamples(const std::vector<float>& mono, int fromRate,
   for (std::size_t i = 0; i < frames; ++i) {
     const double at = static_cast<double>(i) * step;
     const auto k = static_cast<std::size_t>(at);
-    const float a = mono[std::min(k, mono.size() - 1)], b = mono[std::min(k + 1, mono.size() - 1)];
-    float v = a + (b - a) * static_cast<float>(at - static_cast<double>(k));
-    v = std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
+    // A bad sample is silence on its own, without spoiling its neighbours.
+    const auto sample = [&](std::size_t n) {
+      const float s = mono[std::min(n, mono.size() - 1)];
+      return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+    };
+    const float a = sample(k), b = sample(k + 1);
+    const float v = a + (b - a) * static_cast<float>(at - static_cast<double>(k));
     const auto s = static_cast<short>(std::lround(v * 32767.0f));
     out.push_back(s);
     out.push_back(s);

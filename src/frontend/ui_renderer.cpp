@@ -35,7 +35,7 @@ out vec4 fragColor;
 void main() {
   vec2 p = texCoord * size;
   vec2 inner = clamp(p, vec2(radius), size - vec2(radius));
-  float edge = clamp(radius - length(p - inner) + 0.5, 0.0, 1.0);
+  float edge = radius > 0.0 ? clamp(radius - length(p - inner) + 0.5, 0.0, 1.0) : 1.0;
   vec4 c = color * texture(picture, vec2(texCoord.x * uRight, 1.0 - texCoord.y));
   c.rgb *= 1.0 - shade * (1.0 - texCoord.y);
   fragColor = vec4(c.rgb, c.a * edge);
@@ -89,7 +89,6 @@ void UiRenderer::DrawBackground() {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   Quad({0, 0, kLogicalWidth, kLogicalHeight}, {0.30f, 0.52f, 0.80f, 1}, 0, 0, 0.55f);
-  Quad({0, 0, kLogicalWidth, 180}, {0.10f, 0.22f, 0.16f, 0.55f}, 0, 0, 0.5f);
 }
 
 void UiRenderer::DrawImage(const UiItem& item, bool dimmed) {
