@@ -33,11 +33,12 @@ constexpr std::string_view kUsage =
     "  --after SECONDS   play: game time before the screenshot (default 1)\n"
     "  --frames N        play: end after N frames and print the frame times\n"
     "  --no-vsync        play: do not wait for the display between frames\n"
+    "  --scenario FILE   play a scenario in a window, to watch it\n"
     "  --help            show this text\n";
 
 constexpr int kUsageError = 2;
 
-enum class Command { Default, Play, Demo, Scenario };
+enum class Command { Default, Play, Demo, Scenario, WatchScenario };
 
 struct CommandLine {
   Command command = Command::Default;
@@ -80,6 +81,9 @@ Parsed Parse(int argc, char** argv, CommandLine& line) {
       double frames = 0;
       if (!ParseNumber(argv[++i], frames) || frames < 1 || frames > 1e7) return Parsed::UsageError;
       line.desktop.window.measureFrames = static_cast<int>(frames);
+    } else if (arg == "--scenario" && hasValue) {
+      line.command = Command::WatchScenario;
+      line.scenarioFile = argv[++i];
     } else if (arg == "--no-vsync") {
       line.desktop.window.vsync = false;
     } else if (arg.starts_with("--")) {
@@ -89,6 +93,7 @@ Parsed Parse(int argc, char** argv, CommandLine& line) {
     }
   }
   if (positional.empty()) return Parsed::Run;
+  if (line.command == Command::WatchScenario) return Parsed::UsageError;
   if (positional.size() == 1 && positional[0] == "play") {
     line.command = Command::Play;
     return Parsed::Run;
@@ -119,6 +124,16 @@ int RunFile(const std::filesystem::path& file, contrail::RunnerOptions& options)
   return contrail::RunScenario(in, std::cout, options);
 }
 
+// Plays a scenario as the runner does, each frame drawn in a window.
+int WatchScenario(CommandLine& line) {
+  const auto window = contrail::frontend::DesktopWindow::Open(line.desktop.window);
+  if (!window) return 1;
+  line.options.runFrame = [&](contrail::Engine& engine, double dt) { window->Frame(engine, dt); };
+  line.options.beforeEngineEnds = [&](contrail::Engine& engine) { window->Forget(engine); };
+  const int status = RunFile(*line.scenarioFile, line.options);
+  return window->ok() ? status : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,6 +156,7 @@ int main(int argc, char** argv) {
     line.desktop.settings = line.options.settings;
     return contrail::RunDesktopGame(line.desktop);
   }
+  if (line.command == Command::WatchScenario) return WatchScenario(line);
   if (!line.scenarioFile)
     return RunFile(std::filesystem::path(CONTRAIL_SOURCE_DIR) / "scenarios" / "demo.scenario",
                    line.options);

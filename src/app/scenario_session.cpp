@@ -17,7 +17,8 @@ namespace contrail::scenario {
 class Session::TemporaryFolder {
  public:
   TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "contrail-scenario-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "contrail-scenario-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
       throw ScenarioError("cannot make a data folder: " + std::string(std::strerror(errno)));
     path_ = pattern;
@@ -36,9 +37,8 @@ class Session::TemporaryFolder {
 };
 
 Session::Session(std::ostream& out, const RunnerOptions& options) : out_(out), options_(options) {
-  previousSink_ = log::SetSink([this](std::string_view channel, std::string_view text) {
-    Report(channel, text);
-  });
+  previousSink_ = log::SetSink(
+      [this](std::string_view channel, std::string_view text) { Report(channel, text); });
   try {
     if (options_.dataFolder) {
       dataFolder_ = *options_.dataFolder;
@@ -73,11 +73,17 @@ void Session::StartProgram() {
   if (options_.extraContent) options_.extraContent(*engine_);
 }
 
-void Session::EndProgram() { engine_.reset(); }
+void Session::EndProgram() {
+  if (engine_ && options_.beforeEngineEnds) options_.beforeEngineEnds(*engine_);
+  engine_.reset();
+}
 
 void Session::RunFrame() {
   ++frames_;
-  engine_->world.Frame(1.0 / kFramesPerSecond);
+  if (options_.runFrame)
+    options_.runFrame(*engine_, 1.0 / kFramesPerSecond);
+  else
+    engine_->world.Frame(1.0 / kFramesPerSecond);
   engine_->input.EndFrame();
   for (const std::string& key : keyReleases_) engine_->input.SetKey(key, false);
   for (const std::string& button : buttonReleases_) engine_->input.SetButton(button, false);

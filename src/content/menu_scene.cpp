@@ -42,20 +42,19 @@ SceneObject& BuildLoadingPanel(World& world, SceneObject& canvas) {
 
 namespace {
 
-// The carousel's stage stands above the ground; the hangar camera looks at it
-// from the front right, with the plane on the right of the screen beside the
-// carousel's buttons.
+// The carousel's stage stands above the ground; the hangar camera looks over
+// it at the landscape the menus stand in.
 constexpr glm::vec3 kStage{0.0f, 3.0f, 0.0f};
 
-void AddGarageCamera(World& world, SceneObject& garage) {
-  SceneObject& eye = world.CreateObject("GarageCamera", &garage);
+void AddHangarCamera(World& world) {
+  SceneObject& eye = world.CreateObject("HangarCamera");
   eye.SetTag(std::string(Camera::kMainTag));
-  const glm::vec3 at{-7.5f, 6.5f, 17.0f};
+  const glm::vec3 at = kStage + glm::vec3(6.0f, 9.0f, -24.0f);
   eye.transform().localPosition = at;
-  const glm::vec3 lookAt = kStage + glm::vec3(-4.5f, 0.0f, 0.0f);
+  const glm::vec3 lookAt = kStage + glm::vec3(-20.0f, 40.0f, 200.0f);
   if (auto facing = LookRotation(lookAt - at, {0.0f, 1.0f, 0.0f}))
     eye.transform().localRotation = *facing;
-  eye.AddComponent<Camera>().fieldOfView = 40.0f;
+  eye.AddComponent<Camera>().fieldOfView = 50.0f;
 }
 
 }  // namespace
@@ -68,7 +67,7 @@ void BuildMenu(World& world) {
   SceneObject& stage = world.CreateObject("parentObj");
   stage.transform().localPosition = kStage;
   SceneObject& garage = world.CreateObject("GarageScene");
-  AddGarageCamera(world, garage);
+  AddHangarCamera(world);
 
   MainUIHandler& ui = world.CreateObject("MainUIHandler").AddComponent<MainUIHandler>();
   MainMenu& mainMenu = world.CreateObject("MainMenu").AddComponent<MainMenu>();

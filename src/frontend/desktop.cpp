@@ -99,75 +99,75 @@ void ReportFrameTimes(std::vector<double> times) {
   std::printf("frames %zu median %.2f ms p99 %.2f ms\n", times.size(), median * 1000, p99 * 1000);
 }
 
-class Desktop {
- public:
-  Desktop(Engine& engine, const DesktopOptions& options, Window& window)
-      : engine_(engine), options_(options), window_(window), world_(textures_), ui_(textures_) {}
+}  // namespace
 
-  int Run() {
-    std::vector<double> frameTimes;
-    double frameStart = Seconds();
-    while (!engine_.quitRequested()) {
-      Viewport viewport = CurrentViewport();
-      items_ = LayOut(engine_.world, ViewCamera(engine_.world) != nullptr);
-      if (!PollEvents(viewport)) break;
-      viewport = CurrentViewport();
-      const double dt = clock_.Tick(Seconds());
-      engine_.world.Frame(dt, [&] { Draw(viewport); });
-      engine_.input.EndFrame();
-      sound_.Update(engine_.world, engine_.audio);
-      if (options_.screenshot && engine_.world.clock.gameTime >= options_.screenshotAfter) {
-        Draw(viewport);
-        return WriteScreenshot(*options_.screenshot, windowWidth_, windowHeight_) ? 0 : 1;
-      }
-      SDL_GL_SwapWindow(window_.window);
-      const double now = Seconds();
-      frameTimes.push_back(now - frameStart);
-      frameStart = now;
-      if (options_.measureFrames > 0 &&
-          static_cast<int>(frameTimes.size()) >= options_.measureFrames) {
-        frameTimes.erase(frameTimes.begin());  // the first frame pays for loading
-        ReportFrameTimes(std::move(frameTimes));
-        return 0;
-      }
+class DesktopWindow::Parts {
+ public:
+  Parts(const DesktopOptions& options, std::unique_ptr<Window> window)
+      : options_(options), window_(std::move(window)), world_(textures_), ui_(textures_) {}
+
+  void Frame(Engine& engine, double dtReal) {
+    Viewport viewport = CurrentViewport();
+    items_ = LayOut(engine.world, ViewCamera(engine.world) != nullptr);
+    PollEvents(engine, viewport);
+    viewport = CurrentViewport();
+    engine.world.Frame(dtReal, [&] { Draw(engine.world, viewport); });
+    sound_.Update(engine.world, engine.audio);
+    if (options_.screenshot && !shot_ && engine.world.clock.gameTime >= options_.screenshotAfter) {
+      shot_ = true;
+      // Drawn again after the frame's end, so the picture shows its last state.
+      Draw(engine.world, viewport);
+      ok_ = WriteScreenshot(*options_.screenshot, windowWidth_, windowHeight_);
+      engine.Quit();
+      return;
     }
-    return 0;
+    SDL_GL_SwapWindow(window_->window);
   }
+
+  void Forget() {
+    world_.effects().Forget();
+    pointer_.Cancel();
+  }
+  bool ok() const { return ok_; }
 
  private:
   Viewport CurrentViewport() {
-    SDL_GL_GetDrawableSize(window_.window, &windowWidth_, &windowHeight_);
+    SDL_GL_GetDrawableSize(window_->window, &windowWidth_, &windowHeight_);
     return Letterbox(windowWidth_, windowHeight_);
   }
 
   bool Logical(const Viewport& viewport, int x, int y, glm::vec2& at) const {
     // Mouse positions come in window units, which may differ from pixels.
     int w = 0, h = 0;
-    SDL_GetWindowSize(window_.window, &w, &h);
-    const float sx = w > 0 ? static_cast<float>(windowWidth_) / w : 1.0f;
-    const float sy = h > 0 ? static_cast<float>(windowHeight_) / h : 1.0f;
-    return WindowToLogical(viewport, windowHeight_, {x * sx, y * sy}, at);
+    SDL_GetWindowSize(window_->window, &w, &h);
+    const float sx = w > 0 ? static_cast<float>(windowWidth_) / static_cast<float>(w) : 1.0f;
+    const float sy = h > 0 ? static_cast<float>(windowHeight_) / static_cast<float>(h) : 1.0f;
+    return WindowToLogical(viewport, windowHeight_,
+                           {static_cast<float>(x) * sx, static_cast<float>(y) * sy}, at);
   }
 
-  bool PollEvents(const Viewport& viewport) {
+  void ToggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  void PollEvents(Engine& engine, const Viewport& viewport) {
     SDL_Event e;
     glm::vec2 at;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
         case SDL_QUIT:
-          return false;
+          engine.Quit();
+          break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
+        case SDL_KEYUP:
           if (e.key.repeat) break;
-          const bool down = e.type == SDL_KEYDOWN;
-          if (down && e.key.keysym.sym == SDLK_F11) {
-            const bool full = SDL_GetWindowFlags(window_.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(window_.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          if (e.key.keysym.sym == SDLK_F11) {
+            if (e.type == SDL_KEYDOWN) ToggleFullscreen();
             break;
           }
-          keys_.Key(engine_.input, SDL_GetKeyName(e.key.keysym.sym), down);
+          keys_.Key(engine.input, SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
           break;
-        }
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT && Logical(viewport, e.button.x, e.button.y, at))
             pointer_.Down(items_, at);
@@ -184,7 +184,7 @@ class Desktop {
           break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            keys_.ReleaseAll(engine_.input);
+            keys_.ReleaseAll(engine.input);
             pointer_.Cancel();
           }
           break;
@@ -192,15 +192,13 @@ class Desktop {
           break;
       }
     }
-    return true;
   }
 
-  void Draw(const Viewport& viewport) {
+  void Draw(World& world, const Viewport& viewport) {
     glViewport(0, 0, windowWidth_, windowHeight_);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    World& world = engine_.world;
     Camera* camera = ViewCamera(world);
     if (camera) {
       camera->pixelWidth = kLogicalWidth;
@@ -219,21 +217,37 @@ class Desktop {
     textures_.EndFrame();
   }
 
-  Engine& engine_;
-  const DesktopOptions& options_;
-  Window& window_;
+  const DesktopOptions options_;
+  std::unique_ptr<Window> window_;
   int windowWidth_ = 0, windowHeight_ = 0;
   TextureCache textures_;
   WorldRenderer world_;
   UiRenderer ui_;
   SoundPlayer sound_;
-  FrameClock clock_;
   KeyboardControls keys_;
   PointerControls pointer_;
   std::vector<UiItem> items_;
+  bool shot_ = false;
+  bool ok_ = true;
 };
 
-}  // namespace
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const DesktopOptions& options) {
+  auto window = std::make_unique<Window>();
+  if (!OpenWindow(*window, options)) return nullptr;
+  try {
+    return std::unique_ptr<DesktopWindow>(
+        new DesktopWindow(std::make_unique<Parts>(options, std::move(window))));
+  } catch (const std::runtime_error& e) {
+    log::Error(std::string("the window cannot draw: ") + e.what());
+    return nullptr;
+  }
+}
+
+DesktopWindow::DesktopWindow(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+DesktopWindow::~DesktopWindow() = default;
+void DesktopWindow::Frame(Engine& engine, double dtReal) { parts_->Frame(engine, dtReal); }
+void DesktopWindow::Forget(Engine&) { parts_->Forget(); }
+bool DesktopWindow::ok() const { return parts_->ok(); }
 
 bool DisplayAvailable() {
   const char* x11 = std::getenv("DISPLAY");
@@ -242,15 +256,25 @@ bool DisplayAvailable() {
 }
 
 int RunDesktop(Engine& engine, const DesktopOptions& options) {
-  Window window;
-  if (!OpenWindow(window, options)) return 1;
-  try {
-    Desktop desktop(engine, options, window);
-    return desktop.Run();
-  } catch (const std::runtime_error& e) {
-    log::Error(std::string("the window cannot draw: ") + e.what());
-    return 1;
+  const std::unique_ptr<DesktopWindow> window = DesktopWindow::Open(options);
+  if (!window) return 1;
+  FrameClock clock;
+  std::vector<double> frameTimes;
+  double frameStart = Seconds();
+  while (!engine.quitRequested()) {
+    window->Frame(engine, clock.Tick(Seconds()));
+    engine.input.EndFrame();
+    const double now = Seconds();
+    frameTimes.push_back(now - frameStart);
+    frameStart = now;
+    if (options.measureFrames > 0 && static_cast<int>(frameTimes.size()) > options.measureFrames) {
+      frameTimes.erase(frameTimes.begin());  // the first frame pays for loading
+      ReportFrameTimes(std::move(frameTimes));
+      break;
+    }
   }
+  window->Forget(engine);
+  return window->ok() ? 0 : 1;
 }
 
 }  // namespace contrail::frontend

@@ -1,10 +1,10 @@
 #pragma once
 // The desktop game: a resizable SDL2 window with an OpenGL 3.3 core context
-// (through libepoxy), the frame loop on a measured clock, the world, widgets
-// and sound drawn and played, and keyboard and mouse turned into input.
+// (through libepoxy) that draws the world and its widgets each frame, plays
+// its sound, and turns keyboard and mouse into the engine's input.
 #include <filesystem>
+#include <memory>
 #include <optional>
-#include <string>
 
 namespace contrail {
 class Engine;
@@ -14,7 +14,8 @@ namespace contrail::frontend {
 
 struct DesktopOptions {
   int width = 1280, height = 720;
-  // Writes a PNG of the window once this much game time has passed, then ends.
+  // Writes a PNG of the window once this much game time has passed, then
+  // asks the game to quit.
   std::optional<std::filesystem::path> screenshot;
   double screenshotAfter = 1;
   // Ends after this many frames and prints the median and 99th percentile
@@ -26,9 +27,30 @@ struct DesktopOptions {
 // True when a window can be opened: a display is named in the environment.
 bool DisplayAvailable();
 
-// Runs until the game quits or the window closes. The engine is set up and
-// its first scene booted. 0 on a normal end, 1 when the window or context
-// cannot be made or the screenshot cannot be written (with an error line).
+class DesktopWindow {
+ public:
+  // Nothing, after an error line, when the window or its context cannot be made.
+  static std::unique_ptr<DesktopWindow> Open(const DesktopOptions& options);
+  ~DesktopWindow();
+
+  // One frame of `engine`'s world, `dtReal` seconds long: the window's
+  // events first (closing the window quits the game), then the frame, drawn
+  // and shown, then the sound. The caller ends the input's frame.
+  void Frame(Engine& engine, double dtReal);
+  // Lets go of what belongs to `engine`'s world, before that engine ends.
+  void Forget(Engine& engine);
+  // False once a screenshot could not be written.
+  bool ok() const;
+
+ private:
+  class Parts;
+  explicit DesktopWindow(std::unique_ptr<Parts> parts);
+  std::unique_ptr<Parts> parts_;
+};
+
+// Plays `engine` (set up, its first scene booted) in a window on a measured
+// frame clock until the game quits or the window closes. 0 on a normal end,
+// 1 when the window cannot be opened or the screenshot not be written.
 int RunDesktop(Engine& engine, const DesktopOptions& options);
 
 }  // namespace contrail::frontend

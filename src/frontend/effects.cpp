@@ -32,8 +32,14 @@ void ForEachActive(World& world, Visit&& visit) {
 
 Effects::Effects() : program_(shaders::kGlowVertex, shaders::kGlowFragment) {}
 
-Effects::~Effects() {
+Effects::~Effects() { Forget(); }
+
+void Effects::Forget() {
   if (hookedWorld_) DamageManager::RemoveDeathHook(*hookedWorld_, hook_);
+  hookedWorld_ = nullptr;
+  watched_.clear();
+  glow_.clear();
+  smoke_.clear();
 }
 
 void Effects::Emit(std::vector<Particle>& into, glm::vec3 at, float speed, int count,
@@ -63,8 +69,7 @@ void Effects::Spark(glm::vec3 at) {
 }
 
 void Effects::Update(World& world, float dt) {
-  if (hookedWorld_ != &world) {
-    if (hookedWorld_) DamageManager::RemoveDeathHook(*hookedWorld_, hook_);
+  if (!hookedWorld_) {
     hookedWorld_ = &world;
     hook_ = DamageManager::AddDeathHook(
         world, [this](DamageManager& dying) { Explode(dying.transform().position()); });

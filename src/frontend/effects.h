@@ -31,7 +31,10 @@ class Effects {
   ~Effects();
 
   // Follows the damage of `world`'s objects for `dt` seconds of game time.
+  // The first call ties the effects to that world until Forget.
   void Update(World& world, float dt);
+  // Lets go of the world, before it ends, and of every effect shown.
+  void Forget();
   void Draw(World& world, const CameraView& view, double stepLeft);
 
   void Explode(glm::vec3 at);

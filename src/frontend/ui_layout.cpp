@@ -50,7 +50,7 @@ bool IsOnScreenControl(const SceneObject& o) {
 
 class Layout {
  public:
-  explicit Layout(bool stageShown) : stage_(stageShown) {}
+  explicit Layout(bool worldShown) : hud_(worldShown) {}
 
   void Canvas(SceneObject& canvas) {
     std::vector<SceneObject*> direct;
@@ -62,7 +62,7 @@ class Layout {
       else
         Panel(*child);
     }
-    if (stage_)
+    if (hud_)
       Hud(direct);
     else if (!direct.empty())
       Column(direct, {0, 0, kWidth, kHeight}, FirstLabel(direct));
@@ -112,8 +112,7 @@ class Layout {
         IsGrid(children) ? Measure(panel, nullptr) : ColumnSize(children, firstLabel);
     const float width = std::min(size.x + 2 * kPadding, kWidth - 40);
     const float height = std::min(size.y + 2 * kPadding, kHeight - 40);
-    const float centreX = stage_ ? 40 + width / 2 : kWidth / 2;
-    const Rect back{centreX - width / 2, (kHeight - height) / 2, width, height};
+    const Rect back{(kWidth - width) / 2, (kHeight - height) / 2, width, height};
     items.push_back({&panel, back, Role::Backdrop});
     const Rect inside{back.x + kPadding, back.y + kPadding, back.width - 2 * kPadding,
                       back.height - 2 * kPadding};
@@ -235,14 +234,14 @@ class Layout {
     Overlay(o, r);
   }
 
-  bool stage_;
+  bool hud_;
   int controls_ = 0;
 };
 
 }  // namespace
 
-std::vector<UiItem> LayOut(World& world, bool stageShown) {
-  Layout layout(stageShown);
+std::vector<UiItem> LayOut(World& world, bool worldShown) {
+  Layout layout(worldShown);
   for (SceneObject* root : world.Roots()) {
     if (!root->activeInHierarchy()) continue;
     const Canvas* canvas = root->GetComponent<Canvas>();

@@ -1,12 +1,12 @@
 #pragma once
 // Where the widgets go. The game's widgets carry no rectangles, so the front
 // end places them by their shape in the hierarchy: a canvas's panels are
-// screens, laid out as a centred column on a backdrop (a shown 3D stage moves
-// the column to the left); a panel of panels nests; children whose names all
-// match form a grid; a widget's own children lie on it (captions, fills,
-// icons, badges). Widgets straight on a canvas over the flying world are the
-// HUD: bars and labels down the top-left corner, buttons at the bottom right.
-// The joystick sits where it says; virtual buttons line the bottom right.
+// screens, each a centred column on a backdrop; a panel of panels nests;
+// children whose names all match form a grid; a widget's own children lie on
+// it (captions, fills, icons, badges). Widgets straight on a canvas over the
+// 3D world are the HUD: bars and labels down the top-left corner, buttons at
+// the bottom right. The joystick sits where it says; virtual buttons line the
+// bottom right.
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -44,7 +44,8 @@ struct UiItem {
 };
 
 // In drawing order (later items over earlier ones).
-std::vector<UiItem> LayOut(World& world, bool stageShown);
+// `worldShown`: a camera draws the 3D world under the widgets.
+std::vector<UiItem> LayOut(World& world, bool worldShown);
 
 // The topmost item at `point` that takes the pointer: a widget of a button
 // or pointer target, or a backdrop; nullptr when none does.
