@@ -13,7 +13,7 @@
 namespace contrail::frontend {
 namespace {
 
-constexpr float kTracerLength = 22.0f;
+constexpr float kTracerLength = 40.0f;
 constexpr float kSmokeInterval = 0.08f;
 
 template <class Visit>
@@ -103,10 +103,12 @@ void Effects::Update(World& world, float dt) {
   }
 }
 
-void Effects::AddQuad(glm::vec3 center, glm::vec3 right, glm::vec3 up, glm::vec4 c) {
+void Effects::AddQuad(glm::vec3 center, glm::vec3 right, glm::vec3 up, glm::vec4 c, bool streak) {
   const glm::vec3 corners[4] = {center - right - up, center + right - up, center + right + up,
                                 center - right + up};
-  const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  // A streak fades only across its width; a puff fades out from its centre.
+  const float u0 = streak ? 0.5f : 0.0f, u1 = streak ? 0.5f : 1.0f;
+  const float uv[4][2] = {{u0, 0}, {u1, 0}, {u1, 1}, {u0, 1}};
   for (int i : {0, 1, 2, 0, 2, 3})
     vertices_.insert(vertices_.end(), {corners[i].x, corners[i].y, corners[i].z, uv[i][0], uv[i][1],
                                        c.r, c.g, c.b, c.a});
@@ -133,9 +135,9 @@ void Effects::AddTracers(World& world, const CameraView& view, double stepLeft) 
       const glm::vec3 toEye = view.position - middle;
       glm::vec3 side = glm::cross(round.direction, toEye);
       if (glm::length(side) < 1e-4f) continue;
-      const float width = std::max(0.25f, glm::length(toEye) * 0.0025f);
+      const float width = std::max(0.3f, glm::length(toEye) * 0.004f);
       side = glm::normalize(side) * width;
-      AddQuad(middle, (head - tail) * 0.5f, side, {1.0f, 0.85f, 0.35f, 1.0f});
+      AddQuad(middle, (head - tail) * 0.5f, side, {1.0f, 0.75f, 0.3f, 1.0f}, true);
     }
   });
 }

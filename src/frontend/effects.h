@@ -54,7 +54,8 @@ class Effects {
   };
   void Emit(std::vector<Particle>& into, glm::vec3 at, float speed, int count, Particle look);
   void AddTracers(World& world, const CameraView& view, double stepLeft);
-  void AddQuad(glm::vec3 center, glm::vec3 right, glm::vec3 up, glm::vec4 color);
+  void AddQuad(glm::vec3 center, glm::vec3 right, glm::vec3 up, glm::vec4 color,
+               bool streak = false);
   void AddParticles(const std::vector<Particle>& particles, glm::vec3 right, glm::vec3 up);
 
   World* hookedWorld_ = nullptr;

@@ -59,18 +59,19 @@ WorldRenderer::WorldRenderer(TextureCache& textures)
 void WorldRenderer::Draw(World& world, const Camera& camera, double stepLeft) {
   const CameraView view = ViewOf(camera, CameraShift(camera, stepLeft));
   glClear(GL_DEPTH_BUFFER_BIT);
-  DrawSky(view);
   glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
+  glDepthFunc(GL_LEQUAL);
   DrawTerrain(view);
   DrawModels(world, view, stepLeft);
+  // The sky lies at the far plane, drawn last so only the pixels nothing
+  // covers pay for it.
+  DrawSky(view);
   effects_.Draw(world, view, stepLeft);
   glDisable(GL_DEPTH_TEST);
   std::erase_if(meshes_, [](const auto& item) { return item.second.mesh.use_count() == 1; });
 }
 
 void WorldRenderer::DrawSky(const CameraView& view) {
-  glDisable(GL_DEPTH_TEST);
   sky_.Use();
   sky_.Set("inverseViewProjection", glm::inverse(view.projection * view.view));
   sky_.Set("fogDistance", view.farPlane);
