@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <system_error>
 
-
 namespace contrail::scenario {
 namespace {
 

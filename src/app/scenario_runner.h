@@ -23,6 +23,11 @@ struct RunnerOptions {
   std::filesystem::path baseFolder = ".";
   // Called on every engine after the game's content is installed.
   std::function<void(Engine&)> extraContent;
+  // Runs one frame of an engine's world, `dtReal` seconds long: the window's,
+  // so that a scenario can be watched. Without it frames run headless.
+  std::function<void(Engine&, double dtReal)> runFrame;
+  // Called before each engine ends (a restart, the end of the run).
+  std::function<void(Engine&)> beforeEngineEnds;
 };
 
 // 0 when every command ran, 1 when a line failed.

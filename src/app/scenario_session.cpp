@@ -51,11 +51,17 @@ void Session::StartProgram() {
   if (options_.extraContent) options_.extraContent(*engine_);
 }
 
-void Session::EndProgram() { engine_.reset(); }
+void Session::EndProgram() {
+  if (engine_ && options_.beforeEngineEnds) options_.beforeEngineEnds(*engine_);
+  engine_.reset();
+}
 
 void Session::RunFrame() {
   ++frames_;
-  engine_->world.Frame(1.0 / kFramesPerSecond);
+  if (options_.runFrame)
+    options_.runFrame(*engine_, 1.0 / kFramesPerSecond);
+  else
+    engine_->world.Frame(1.0 / kFramesPerSecond);
   engine_->input.EndFrame();
   for (const std::string& key : keyReleases_) engine_->input.SetKey(key, false);
   for (const std::string& button : buttonReleases_) engine_->input.SetButton(button, false);

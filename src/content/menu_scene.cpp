@@ -19,6 +19,8 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
+#include "platform/math/look_rotation.h"
+#include "platform/render/camera.h"
 
 namespace contrail::content {
 namespace {
@@ -57,13 +59,34 @@ SceneObject& BuildLoadingPanel(World& world, SceneObject& canvas) {
 
 }  // namespace
 
+namespace {
+
+// The carousel's stage stands above the ground; the hangar camera looks over
+// it at the landscape the menus stand in.
+constexpr glm::vec3 kStage{0.0f, 3.0f, 0.0f};
+
+void AddHangarCamera(World& world) {
+  SceneObject& eye = world.CreateObject("HangarCamera");
+  eye.SetTag(std::string(Camera::kMainTag));
+  const glm::vec3 at = kStage + glm::vec3(6.0f, 9.0f, -24.0f);
+  eye.transform().localPosition = at;
+  const glm::vec3 lookAt = kStage + glm::vec3(-20.0f, 40.0f, 200.0f);
+  if (auto facing = LookRotation(lookAt - at, {0.0f, 1.0f, 0.0f}))
+    eye.transform().localRotation = *facing;
+  eye.AddComponent<Camera>().fieldOfView = 50.0f;
+}
+
+}  // namespace
+
 void BuildMenu(World& world) {
   BuildSoundManager(world);
   SceneObject& canvas = world.CreateObject("MenuCanvas");
   canvas.AddComponent<Canvas>();
   // The stage the carousels show the plane models on.
   SceneObject& stage = world.CreateObject("parentObj");
+  stage.transform().localPosition = kStage;
   SceneObject& garage = world.CreateObject("GarageScene");
+  AddHangarCamera(world);
 
   MainUIHandler& ui = world.CreateObject("MainUIHandler").AddComponent<MainUIHandler>();
   MainMenu& mainMenu = world.CreateObject("MainMenu").AddComponent<MainMenu>();

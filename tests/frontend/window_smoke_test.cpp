@@ -1,0 +1,110 @@
+// Opens the game's window on a virtual display and looks at what it drew.
+// Skipped where xvfb-run is not installed.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+
+#include "platform/storage/temp_folder.h"
+
+namespace contrail {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+struct Picture {
+  int width = 0, height = 0;
+  std::unique_ptr<unsigned char, decltype(&stbi_image_free)> pixels{nullptr, &stbi_image_free};
+
+  // The mean colour of a box given in fractions of the picture from its top-left corner.
+  glm::vec3 Mean(float left, float top, float right, float bottom) const {
+    glm::vec3 sum(0);
+    int count = 0;
+    for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y)
+      for (int x = static_cast<int>(left * width); x < static_cast<int>(right * width); ++x) {
+        const unsigned char* p = pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
+        sum += glm::vec3(p[0], p[1], p[2]);
+        ++count;
+      }
+    return count ? sum / static_cast<float>(count) : sum;
+  }
+  // How far apart the brightest and the darkest pixel of a box are.
+  float Contrast(float left, float top, float right, float bottom) const {
+    float low = 255, high = 0;
+    for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y)
+      for (int x = static_cast<int>(left * width); x < static_cast<int>(right * width); ++x) {
+        const unsigned char* p = pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
+        const float v = (p[0] + p[1] + p[2]) / 3.0f;
+        low = std::min(low, v);
+        high = std::max(high, v);
+      }
+    return high - low;
+  }
+};
+
+class WindowSmokeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  }
+
+  // Runs the game in a window until `after` seconds of game time and reads its picture.
+  Picture Shoot(const std::string& arguments, double after) {
+    const fs::path png = folder.path() / "shot.png";
+    fs::remove(png);
+    const std::string suppressions = fs::path(__FILE__).parent_path() / "window_leaks.supp";
+    const std::string command = "SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions='" + suppressions +
+                                "' xvfb-run -a -s '-screen 0 1280x720x24' '" + CONTRAIL_BINARY +
+                                "' --data-dir '" + (folder.path() / "data").string() + "' " +
+                                arguments + " play --screenshot '" + png.string() + "' --after " +
+                                std::to_string(after) + " >'" +
+                                (folder.path() / "out.txt").string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    Picture picture;
+    int channels = 0;
+    picture.pixels.reset(
+        stbi_load(png.string().c_str(), &picture.width, &picture.height, &channels, 3));
+    EXPECT_TRUE(picture.pixels) << "no screenshot";
+    EXPECT_EQ(picture.width, 1280);
+    EXPECT_EQ(picture.height, 720);
+    return picture;
+  }
+
+  TempFolder folder{"window-smoke"};
+};
+
+TEST_F(WindowSmokeTest, TheMenuShowsItsButtonsWithTheirCaptions) {
+  const Picture menu = Shoot("--scene Menu", 0.5);
+  if (!menu.pixels) return;
+  // Bluish buttons down the middle, on a darker panel, with light captions.
+  const glm::vec3 button = menu.Mean(0.40f, 0.38f, 0.60f, 0.43f);
+  EXPECT_GT(button.b, button.r + 40) << "no button at the centre";
+  EXPECT_GT(menu.Contrast(0.40f, 0.36f, 0.60f, 0.45f), 100) << "no caption on the button";
+  EXPECT_GT(menu.Contrast(0.35f, 0.18f, 0.65f, 0.30f), 100) << "no title";
+  // The sides are the backdrop, plain.
+  EXPECT_LT(menu.Contrast(0.02f, 0.45f, 0.15f, 0.50f), 30);
+}
+
+TEST_F(WindowSmokeTest, TheFlightRangeShowsSkyGroundThePlaneAndTheHud) {
+  const Picture flight = Shoot("--scene FlightRange", 1.0);
+  if (!flight.pixels) return;
+  const glm::vec3 sky = flight.Mean(0.3f, 0.0f, 0.7f, 0.1f);
+  const glm::vec3 ground = flight.Mean(0.0f, 0.85f, 1.0f, 1.0f);
+  EXPECT_GT(sky.b, sky.r + 30) << "no sky at the top";
+  EXPECT_GT(ground.g, ground.b + 20) << "no ground at the bottom";
+  // The plane, seen from behind in the middle, stands out from the ground.
+  EXPECT_GT(flight.Contrast(0.4f, 0.4f, 0.6f, 0.6f), 80) << "no plane in the middle";
+  // The health bar at the top left: green.
+  const glm::vec3 bar = flight.Mean(0.02f, 0.03f, 0.2f, 0.05f);
+  EXPECT_GT(bar.g, bar.r + 60) << "no health bar";
+}
+
+}  // namespace
+}  // namespace contrail
