@@ -253,3 +253,39 @@ TEST_F(AircraftTest, AHandFlownTurnReversesTheHeadingInAFewSeconds) {
 
 }  // namespace
 }  // namespace contrail::testing
+
+namespace contrail::testing {
+namespace {
+
+TEST_F(AircraftTest, TheStickWorksTheThrottleLeverByKeyOrButton) {
+  SceneObject& plane = Plane({0, 500, 0}, 100);
+  plane.AddComponent<StickInput>();
+  const AircraftController& controller = *plane.GetComponent<AircraftController>();
+  EXPECT_EQ(controller.throttleLever, AircraftController::kCruiseThrottle);
+  struct Case {
+    const char* what;
+    bool key;  // a key, or an on-screen button
+    const char* name;
+    double seconds;
+    float lever;
+  };
+  const Case cases[] = {
+      {"R opens", true, "R", 0.5, 0.75f},
+      {"and stops at full", true, "R", 2, 1.0f},
+      {"F closes", true, "F", 1, 0.5f},
+      {"ThrottleDown closes", false, "ThrottleDown", 3, 0.0f},
+      {"ThrottleUp opens", false, "ThrottleUp", 0.4, 0.2f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.key ? engine->input.SetKey(c.name, true) : engine->input.SetButton(c.name, true);
+    Seconds(c.seconds);
+    c.key ? engine->input.SetKey(c.name, false) : engine->input.SetButton(c.name, false);
+    EXPECT_NEAR(controller.throttleLever, c.lever, 0.011f);
+  }
+  Seconds(0.02);
+  EXPECT_NEAR(controller.ThrottleInput(), 0.2f, 0.011f);  // the lever is what the engine gets
+}
+
+}  // namespace
+}  // namespace contrail::testing
