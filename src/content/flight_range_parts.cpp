@@ -21,13 +21,13 @@
 namespace contrail::content {
 namespace {
 
-constexpr float kLaunchSpeed = 60.0f;
+constexpr float kLaunchSpeed = 110.0f;  // about cruise
 // The aiming cone reaches as far as the gun does.
 constexpr float kGunRange = 1200.0f;
 constexpr float kConeAngle = 12.0f;
-constexpr float kAiLaunchSpeed = 100.0f;
-constexpr int kAiDamagePerRound = 4;
-constexpr float kAiRoundsPerSecond = 5.0f;
+constexpr float kAiLaunchSpeed = 110.0f;
+constexpr int kAiDamagePerRound = 5;
+constexpr float kAiRoundsPerSecond = 10.0f;
 
 SceneObject& AddChild(World& world, std::string name, SceneObject& parent, glm::vec3 at) {
   SceneObject& child = world.CreateObject(std::move(name), &parent);

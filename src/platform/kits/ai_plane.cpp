@@ -4,12 +4,14 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/kits/aircraft.h"
 #include "platform/kits/weapon.h"
+#include "platform/math/look_rotation.h"
 #include "platform/math/random.h"
 #include "platform/physics/physics.h"
 
@@ -29,11 +31,21 @@ glm::vec3 VelocityOf(const SceneObject& object) {
   return body ? body->velocity() : glm::vec3(0.0f);
 }
 
+// The AI planes flying in a world, for keeping clear of each other.
+struct AiPlaneRoster {
+  std::vector<AiPlane*> planes;
+};
+
 }  // namespace
 
-float AiPlane::InputLimit() const { return Lerp(0.35f, 1.0f, skill); }
+void AiPlane::OnEnable() { world().services.Own<AiPlaneRoster>().planes.push_back(this); }
+
+void AiPlane::OnDisable() { std::erase(world().services.Own<AiPlaneRoster>().planes, this); }
+
+float AiPlane::InputLimit() const { return Lerp(0.3f, 1.0f, skill); }
 float AiPlane::AimError() const { return Lerp(8.0f, 0.5f, skill); }
 float AiPlane::ReactionTime() const { return Lerp(1.2f, 0.2f, skill); }
+float AiPlane::BankShare() const { return Lerp(0.4f, 1.0f, skill); }
 
 void AiPlane::OnCreate() {
   controller_ = object().GetComponent<AircraftController>();
@@ -54,8 +66,8 @@ void AiPlane::Look(double now) {
   if (now >= evadeUntil_ && mode_ != Mode::Pursue) mode_ = Mode::Pursue;
 
   // Another AI plane too close: turn away from it.
-  for (SceneObject* other : world().FindAllWithTag(object().tag())) {
-    if (other == &object() || !other->GetComponent<AiPlane>()) continue;
+  for (const AiPlane* other : world().services.Own<AiPlaneRoster>().planes) {
+    if (other == this) continue;
     const glm::vec3 away = position - other->transform().position();
     const float distance = glm::length(away);
     if (distance > 0 && distance < separation) {
@@ -82,7 +94,11 @@ void AiPlane::Look(double now) {
   if (!(distance > 0) || distance > tailDistance) return;
   const bool behind = glm::dot(own.forward(), toPlayer / distance) < -0.3f;
   const bool noseOn = glm::dot(player->transform().forward(), -toPlayer / distance) > kTailConeCos;
-  if (!behind || !noseOn || random::Range(0.0f, 1.0f) > Lerp(0.3f, 1.0f, skill)) return;
+  if (!noseOn) return;
+  // On its tail every pilot breaks now and then, the better ones more often;
+  // only the better ones also dodge a player's guns from the front.
+  const float chance = behind ? Lerp(0.3f, 1.0f, skill) : Lerp(0.0f, 1.0f, skill);
+  if (random::Range(0.0f, 1.0f) >= chance) return;
   mode_ = Mode::Evade;
   evadeUntil_ = now + random::Range(2.5f, 4.0f);
   evadeKind_ = random::Range(0, 3);
@@ -109,7 +125,7 @@ void AiPlane::FlyToward(const glm::vec3& point, float limit) {
   AircraftController& plane = *controller_;
   const glm::vec3 local = transform().InverseTransformPoint(point);
   const float yaw = std::atan2(local.x, local.z);
-  const float bank = glm::radians(maxRollAngle);
+  const float bank = glm::radians(maxRollAngle) * BankShare();
   const float desiredRoll = std::clamp(yaw * 1.5f, -bank, bank);
   float pitch = -std::atan2(local.y, local.z) * 2.0f;
   // Never steeper than the climb limit, nose up or down.
@@ -168,11 +184,16 @@ void AiPlane::OnPhysics() {
   FlyToward(lead, InputLimit());
 
   if (!weapon_ || distance > fireRange) return;
+  // The gun turns toward the lead point within its cone, then fires.
   const glm::vec3 toLead = lead - position;
   const float length = glm::length(toLead);
-  if (length > 0 &&
-      glm::dot(transform().forward(), toLead / length) > std::cos(glm::radians(fireAngle)))
-    weapon_->LaunchWeapon();
+  if (!(length > 0) ||
+      glm::dot(transform().forward(), toLead / length) < std::cos(glm::radians(gunCone)))
+    return;
+  if (weapon_->muzzle)
+    if (const auto aim = LookRotation(toLead, transform().up()))
+      weapon_->muzzle->transform().SetRotation(*aim);
+  weapon_->LaunchWeapon();
 }
 
 }  // namespace contrail

@@ -3,7 +3,8 @@
 // "Player". It re-reads the situation once per reaction time and flies on
 // what it saw (the player's position and velocity then, carried forward):
 // - pursue: lead pursuit toward where its rounds would meet the player,
-//   firing while that point is within the gun's cone and range;
+//   turning its gun toward that point and firing while it is within the
+//   gun's cone and range;
 // - evade: when the player sits on its tail (behind it, close, nose on it) it
 //   breaks into a hard turn, jinks from side to side, or climbs;
 // - avoid: it climbs away wings level when the ground ahead or below is
@@ -23,26 +24,29 @@ class WeaponController;
 
 class AiPlane : public Component {
  public:
-  float skill = 0.5f;             // 0..1
-  float minimumAltitude = 80.0f;  // in the controller's altitude units
-  float climbAngle = 30.0f;       // degrees, nose up while climbing away from the ground
-  float maxClimbAngle = 45.0f;    // degrees, steepest pitch of the pursuit
-  float maxRollAngle = 70.0f;     // degrees, steepest bank
-  float throttle = 0.4f;
-  float fireRange = 700.0f;     // world units
-  float fireAngle = 4.0f;       // degrees: half angle of the gun's cone around the lead point
-  float separation = 150.0f;    // world units kept from other AI planes
-  float tailDistance = 900.0f;  // a player this close behind, nose on, is on its tail
+  float skill = 0.5f;              // 0..1
+  float minimumAltitude = 200.0f;  // in the controller's altitude units
+  float climbAngle = 30.0f;        // degrees, nose up while climbing away from the ground
+  float maxClimbAngle = 45.0f;     // degrees, steepest pitch of the pursuit
+  float maxRollAngle = 70.0f;      // degrees, steepest bank
+  float throttle = 0.2f;
+  float fireRange = 1000.0f;     // world units
+  float gunCone = 6.0f;          // degrees: the gun turns toward a lead point this near the nose
+  float separation = 150.0f;     // world units kept from other AI planes
+  float tailDistance = 1000.0f;  // a player this close, nose on, makes it evade
 
   // Derived from skill.
   float InputLimit() const;    // 0..1 share of full roll, pitch and yaw input
   float AimError() const;      // degrees of error in its lead point
   float ReactionTime() const;  // seconds of game time between looks
+  float BankShare() const;     // share of maxRollAngle it dares
 
   enum class Mode { Pursue, Evade, Avoid };
   Mode mode() const { return mode_; }
 
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnPhysics() override;
 
  private:

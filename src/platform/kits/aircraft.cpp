@@ -89,7 +89,7 @@ void AircraftController::OnPhysics() {
   const float forwardSpeed = std::max(0.0f, glm::dot(velocity, forward));
 
   // Forces per unit of mass, so that a heavier plane flies alike.
-  glm::vec3 acceleration = forward * (throttle_ * m_MaxEnginePower);
+  glm::vec3 acceleration = forward * EnginePower();
   const float dragFactor = m_DragIncreaseFactor * (in.airBrakes ? m_AirBrakesEffect : 1.0f);
   acceleration -= velocity * (speed * dragFactor);
   if (m_ZeroLiftSpeed > 0) {
@@ -98,7 +98,7 @@ void AircraftController::OnPhysics() {
   }
   // The air turns the flight path toward the nose.
   if (speed > 0 && dt > 0) {
-    const float rate = std::min(m_AerodynamicEffect * forwardSpeed, 0.5f / dt);
+    const float rate = std::min(m_AerodynamicEffect * speed, 0.5f / dt);
     acceleration += (forward * speed - velocity) * rate;
   }
   body.AddForce(acceleration * body.mass);
@@ -154,7 +154,10 @@ float AircraftController::RollAngle() const {
 
 float AircraftController::Throttle() const { return throttle_; }
 
-float AircraftController::EnginePower() const { return throttle_ * m_MaxEnginePower; }
+float AircraftController::EnginePower() const {
+  const float idle = std::clamp(m_IdleThrust, 0.0f, 1.0f);
+  return (idle + (1 - idle) * throttle_) * m_MaxEnginePower;
+}
 
 // ---- the stick --------------------------------------------------------------
 
@@ -182,9 +185,7 @@ void EngineSound::OnFrame() {
       controller_ = o->GetComponent<AircraftController>();
   }
   const AircraftController* controller = controller_.TryGet();
-  float share = 0;
-  if (controller && controller->m_MaxEnginePower > 0)
-    share = std::clamp(controller->EnginePower() / controller->m_MaxEnginePower, 0.0f, 1.0f);
+  const float share = controller ? std::clamp(controller->Throttle(), 0.0f, 1.0f) : 0.0f;
   constexpr float kIdle = 0.4f;  // the engine is heard also at idle
   audio->volume = masterVolume * (kIdle + (1 - kIdle) * share);
 }

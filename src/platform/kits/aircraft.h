@@ -19,14 +19,17 @@ class AircraftController : public Component {
   static constexpr int kExecutionOrder = 100;
 
   float m_MaxEnginePower = 50.0f;  // thrust at full throttle, in the controller's units
+  // Share of full thrust at a closed throttle: an arcade engine never lets
+  // the plane fall out of the sky, whatever the autopilot asks.
+  float m_IdleThrust = 0.4f;
   // Tuning of the model; the defaults fly the game's planes.
   float m_Lift = 0.00125f;
   float m_ZeroLiftSpeed = 300.0f;
   float m_RollEffect = 1.0f;
   float m_PitchEffect = 1.0f;
-  float m_YawEffect = 1.0f;
+  float m_YawEffect = 1.5f;
   float m_BankedTurnEffect = 0.5f;
-  float m_AerodynamicEffect = 0.02f;
+  float m_AerodynamicEffect = 0.05f;
   float m_AutoTurnPitch = 0.5f;
   float m_AutoRollLevel = 0.2f;
   float m_AutoPitchLevel = 0.2f;
@@ -53,7 +56,7 @@ class AircraftController : public Component {
   float PitchAngle() const;    // radians
   float RollAngle() const;     // radians
   float Throttle() const;      // 0..1, follows the throttle input smoothly
-  float EnginePower() const;   // Throttle() × m_MaxEnginePower
+  float EnginePower() const;   // thrust: from m_IdleThrust up to m_MaxEnginePower with Throttle()
   // The combined inputs of the last applied step.
   float RollInput() const { return applied_.roll; }
   float PitchInput() const { return applied_.pitch; }
@@ -93,7 +96,7 @@ class StickInput : public Component {
   Ref<AircraftController> controller_;
 };
 
-// The engine's sound, louder with engine power, scaled by masterVolume.
+// The engine's sound, louder as the throttle opens, scaled by masterVolume.
 class EngineSound : public Component {
  public:
   float masterVolume = 1.0f;

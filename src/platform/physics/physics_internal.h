@@ -127,7 +127,8 @@ struct PhysicsWorld::Impl {
   void Step();
   // Queries (physics_raycast.cpp).
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                    float maxDistance, const SceneObject* ignore, bool groundOnly);
+                                    float maxDistance, const SceneObject* ignore,
+                                    bool groundOnly = false);
 
  private:
   // The step (physics_world.cpp).

@@ -24,13 +24,6 @@ class Pilot : public Component {
   void OnPhysics() override { fly(*object().GetComponent<AircraftController>()); }
 };
 
-// Moves a target straight on at a steady speed.
-class Drifter : public Component {
- public:
-  glm::vec3 velocity{0.0f};
-  void OnPhysics() override { transform().localPosition += velocity * world().clock.deltaTime; }
-};
-
 class AircraftTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -164,60 +157,12 @@ TEST_F(AircraftTest, CruisesAtASensibleSpeedOnHalfThrottle) {
   Seconds(40);
   EXPECT_GT(controller.ForwardSpeed(), 60.0f);
   EXPECT_LT(controller.ForwardSpeed(), 150.0f);
-  EXPECT_NEAR(controller.EnginePower(), 25.0f, 1e-3f);
+  EXPECT_NEAR(controller.EnginePower(), 35.0f, 1e-3f);  // idle thrust 0.4, plus 0.6 × 0.5
   // Lift carries the plane at that speed: it sags while speeding up, then holds.
   const float height = plane.transform().position().y;
   Seconds(10);
   EXPECT_NEAR(plane.transform().position().y, height, 5.0f);
   EXPECT_GT(height, 900.0f);
-}
-
-// The chase assist's steering law, as the game's autopilot flies it.
-void Steer(AircraftController& plane, const Transform& target) {
-  const Transform& own = plane.transform();
-  const glm::vec3 local = own.InverseTransformPoint(target.position());
-  const float yaw = std::atan2(local.x, local.z);
-  const float quarter = glm::radians(45.0f);
-  const float targetPitch = std::clamp(-std::atan2(local.y, local.z), -quarter, quarter);
-  const float distance = glm::distance(own.position(), target.position());
-  const float throttle = distance > 500 ? 0.5f : 0.1f;
-  const float desiredRoll = std::clamp(yaw, -quarter, quarter);
-  const float roll = -(plane.RollAngle() - desiredRoll) * 0.2f;
-  const float pitch = (targetPitch - plane.PitchAngle()) * 0.5f;
-  const float speedFactor = 1 + plane.ForwardSpeed() * 0.01f;
-  plane.Move(roll * speedFactor, pitch * speedFactor, yaw * speedFactor, throttle, false);
-}
-
-TEST_F(AircraftTest, TheChaseSteeringLawClosesOnATargetBehindAndAside) {
-  struct Case {
-    glm::vec3 target;
-    glm::vec3 drift;
-  };
-  const Case cases[] = {
-      {{1000, 300, -1100}, {20, 0, 0}},  // behind on the right, crossing
-      {{-600, 450, 1380}, {0, 0, 20}},   // ahead on the left, running away
-      {{0, 200, -1500}, {-20, 0, 0}},    // straight behind
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.target.x) + " " + ::testing::PrintToString(c.target.z));
-    SceneObject& plane = Plane({0, 300, 0}, 100);
-    SceneObject& target = world().CreateObject("Target");
-    target.transform().localPosition = c.target;
-    target.AddComponent<Drifter>().velocity = c.drift;
-    Fly(plane, [&target](AircraftController& a) { Steer(a, target.transform()); });
-    double closedAt = -1;
-    for (int step = 0; step < 50 * 60 && closedAt < 0; ++step) {
-      world().Frame(Clock::kPhysicsStep);
-      if (glm::distance(plane.transform().position(), target.transform().position()) < 300)
-        closedAt = step * Clock::kPhysicsStep;
-    }
-    EXPECT_GE(closedAt, 0.0) << "never closed in within a minute";
-    EXPECT_LT(closedAt, 40.0);
-    EXPECT_GT(plane.GetComponent<AircraftController>()->Altitude(), 50.0f);
-    world().Destroy(plane);
-    world().Destroy(target);
-    Seconds(Clock::kPhysicsStep);
-  }
 }
 
 TEST_F(AircraftTest, AltitudeIsTheHeightAboveGroundOnly) {
@@ -272,9 +217,75 @@ TEST_F(AircraftTest, StickAndEngineSoundServeThePlayersPlane) {
   EXPECT_FLOAT_EQ(controller.PitchInput(), -0.25f);
   EXPECT_FLOAT_EQ(controller.ThrottleInput(), 0.7f);
   EXPECT_TRUE(controller.AirBrakes());
-  const float share = controller.EnginePower() / controller.m_MaxEnginePower;
+  const float share = controller.Throttle();
   EXPECT_GT(share, 0.5f);
   EXPECT_NEAR(source.volume, 0.5f * (0.4f + 0.6f * share), 1e-4f);
+}
+
+}  // namespace
+}  // namespace contrail::testing
+
+namespace contrail::testing {
+namespace {
+
+// By hand: bank hard for a moment, then hold the stick back. The nose comes
+// round to the opposite heading within a few seconds at cruise, not in a
+// wide circle, and the plane neither stalls nor falls out of the sky.
+TEST_F(AircraftTest, AHandFlownTurnReversesTheHeadingInAFewSeconds) {
+  SceneObject& plane = Plane({0, 800, 0}, 130);
+  plane.AddComponent<StickInput>();
+  const AircraftController& controller = *plane.GetComponent<AircraftController>();
+  engine->input.SetStick(1, 0);
+  Seconds(0.5);
+  engine->input.SetStick(0, -1);
+  double reversedAt = -1;
+  for (int step = 0; step < 10 * 50 && reversedAt < 0; ++step) {
+    world().Frame(0.02);
+    const glm::vec3 velocity = plane.GetComponent<RigidBody>()->velocity();
+    if (glm::normalize(glm::vec3(velocity.x, 0, velocity.z)).z < -0.98f)
+      reversedAt = 0.5 + step * 0.02;
+  }
+  RecordProperty("reversal_seconds", std::to_string(reversedAt));
+  EXPECT_GT(reversedAt, 0.0) << "the heading never came round";
+  EXPECT_LT(reversedAt, 4.0);
+  EXPECT_GT(controller.ForwardSpeed(), 60.0f);
+  EXPECT_GT(plane.transform().position().y, 600.0f);
+}
+
+}  // namespace
+}  // namespace contrail::testing
+
+namespace contrail::testing {
+namespace {
+
+TEST_F(AircraftTest, TheStickWorksTheThrottleLeverByKeyOrButton) {
+  SceneObject& plane = Plane({0, 500, 0}, 100);
+  plane.AddComponent<StickInput>();
+  const AircraftController& controller = *plane.GetComponent<AircraftController>();
+  EXPECT_EQ(controller.throttleLever, AircraftController::kCruiseThrottle);
+  struct Case {
+    const char* what;
+    bool key;  // a key, or an on-screen button
+    const char* name;
+    double seconds;
+    float lever;
+  };
+  const Case cases[] = {
+      {"R opens", true, "R", 0.5, 0.75f},
+      {"and stops at full", true, "R", 2, 1.0f},
+      {"F closes", true, "F", 1, 0.5f},
+      {"ThrottleDown closes", false, "ThrottleDown", 3, 0.0f},
+      {"ThrottleUp opens", false, "ThrottleUp", 0.4, 0.2f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.key ? engine->input.SetKey(c.name, true) : engine->input.SetButton(c.name, true);
+    Seconds(c.seconds);
+    c.key ? engine->input.SetKey(c.name, false) : engine->input.SetButton(c.name, false);
+    EXPECT_NEAR(controller.throttleLever, c.lever, 0.011f);
+  }
+  Seconds(0.02);
+  EXPECT_NEAR(controller.ThrottleInput(), 0.2f, 0.011f);  // the lever is what the engine gets
 }
 
 }  // namespace

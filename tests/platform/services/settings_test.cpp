@@ -26,7 +26,6 @@ TEST_F(SettingsTest, StartsAtTheDocumentedDefaults) {
       {"amazon_store_url", "https://www.amazon.com/gp/product/"},
       {"store_type", "Google"},
       {"load_in_sequence", "true"},
-      {"store_url_prefix", "https://store.contrail.invalid/app/"},
       {"range_enemy", "drone"},
       {"range_enemies", "1"},
       {"range_skill", "0"},
