@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libglm-dev
   libmicrohttpd-dev
   libbullet-dev libstb-dev libpng-dev libjpeg62-turbo-dev
+  libcurl4-openssl-dev libarchive-dev libcpp-httplib-dev
   clang-14 libclang-rt-14-dev
 )
 

@@ -10,6 +10,7 @@
 #include "app/scenario_session.h"
 #include "app/scenario_show.h"
 #include "platform/engine.h"
+#include "platform/ui/on_screen_controls.h"
 #include "platform/ui/widgets.h"
 
 namespace contrail::scenario {
@@ -126,8 +127,16 @@ void Click(Session& session, const Line& line) {
     throw ScenarioError("button " + line.word(1) + " is not pressable");
 }
 
-void Down(Session& session, const Line& line) { ActiveButton(session, line).PointerDown(); }
-void Up(Session& session, const Line& line) { ActiveButton(session, line).PointerUp(); }
+// Held buttons, on-screen virtual buttons and the joystick.
+PointerTarget& ActivePointerTarget(Session& session, const Line& line) {
+  PointerTarget* target =
+      FindActiveWidget<PointerTarget>(WorldOf(session), line.word(1), IndexAt(line, 2));
+  if (!target) throw ScenarioError("no button or joystick " + line.word(1));
+  return *target;
+}
+
+void Down(Session& session, const Line& line) { ActivePointerTarget(session, line).PointerDown(); }
+void Up(Session& session, const Line& line) { ActivePointerTarget(session, line).PointerUp(); }
 
 void Hold(Session& session, const Line& line) {
   session.CancelButtonRelease(line.word(1));
@@ -149,8 +158,14 @@ void Key(Session& session, const Line& line) {
   session.ReleaseKeyAfterNextFrame(line.word(1));
 }
 
+// Through the on-screen joystick when one is shown, so its move events fire;
+// straight to the input otherwise.
 void Stick(Session& session, const Line& line) {
-  session.engine().input.SetStick(ParseFloat(line.word(1)), ParseFloat(line.word(2)));
+  const glm::vec2 axes(ParseFloat(line.word(1)), ParseFloat(line.word(2)));
+  if (Joystick* joystick = WorldOf(session).FindFirst<Joystick>())
+    joystick->Move(axes);
+  else
+    session.engine().input.SetStick(axes.x, axes.y);
 }
 
 void Serve(Session& session, const Line& line) {

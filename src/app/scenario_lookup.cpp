@@ -5,17 +5,11 @@
 #include "platform/ui/widgets.h"
 
 namespace contrail::scenario {
-namespace {
-
-void Visit(SceneObject& object, int depth, const std::function<void(SceneObject&, int)>& visit) {
-  visit(object, depth);
-  for (SceneObject* child : object.children()) Visit(*child, depth + 1, visit);
-}
-
-}  // namespace
-
 void ForEachObject(World& world, const std::function<void(SceneObject&, int depth)>& visit) {
-  for (SceneObject* root : world.Roots()) Visit(*root, 0, visit);
+  WalkHierarchy(world.Roots(), [&](SceneObject& object, int depth) {
+    visit(object, depth);
+    return Walk::Children;
+  });
 }
 
 SceneObject* FindObject(World& world, std::string_view name, std::int64_t index,
@@ -29,16 +23,7 @@ SceneObject* FindObject(World& world, std::string_view name, std::int64_t index,
 }
 
 Button* FindActiveButton(World& world, std::string_view name, std::int64_t index) {
-  Button* found = nullptr;
-  ForEachObject(world, [&](SceneObject& object, int) {
-    if (found || object.name() != name || !object.activeInHierarchy()) return;
-    for (Button* button : object.GetComponents<Button>())
-      if (button->enabled() && index-- == 0) {
-        found = button;
-        return;
-      }
-  });
-  return found;
+  return FindActiveWidget<Button>(world, name, index);
 }
 
 }  // namespace contrail::scenario

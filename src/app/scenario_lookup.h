@@ -5,9 +5,10 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/core/scene_object.h"
+
 namespace contrail {
 class Button;
-class SceneObject;
 class World;
 }  // namespace contrail
 
@@ -20,8 +21,23 @@ void ForEachObject(World& world, const std::function<void(SceneObject&, int dept
 SceneObject* FindObject(World& world, std::string_view name, std::int64_t index,
                         const std::function<bool(SceneObject&)>& accept = {});
 
-// The index-th active Button (enabled, on an object active in the hierarchy)
-// on objects named `name`, pressable or not.
+// The index-th active T (enabled, on an object active in the hierarchy) on
+// objects named `name`, in component order on each object.
+template <class T>
+T* FindActiveWidget(World& world, std::string_view name, std::int64_t index) {
+  T* found = nullptr;
+  ForEachObject(world, [&](SceneObject& object, int) {
+    if (found || object.name() != name || !object.activeInHierarchy()) return;
+    for (T* widget : object.GetComponents<T>())
+      if (widget->enabled() && index-- == 0) {
+        found = widget;
+        return;
+      }
+  });
+  return found;
+}
+
+// The index-th active Button on objects named `name`, pressable or not.
 Button* FindActiveButton(World& world, std::string_view name, std::int64_t index);
 
 }  // namespace contrail::scenario

@@ -1,9 +1,6 @@
 #include "app/scenario_session.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <ostream>
 #include <system_error>
@@ -12,32 +9,10 @@
 #include "app/scenario_line.h"
 #include "content/content.h"
 #include "platform/engine.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail::scenario {
 namespace fs = std::filesystem;
-
-// A new folder under the system's temporary folder, removed with its contents.
-class Session::TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "contrail-scenario-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-      throw ScenarioError("cannot make a data folder: " + std::string(std::strerror(errno)));
-    path_ = pattern;
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 Session::Session(std::ostream& out, const RunnerOptions& options) : out_(out), options_(options) {
   previousSink_ = log::SetSink(
@@ -46,7 +21,7 @@ Session::Session(std::ostream& out, const RunnerOptions& options) : out_(out), o
     if (options_.dataFolder) {
       dataFolder_ = *options_.dataFolder;
     } else {
-      temporary_ = std::make_unique<TemporaryFolder>();
+      temporary_ = std::make_unique<TempFolder>("contrail-scenario");
       dataFolder_ = temporary_->path();
     }
     PrepareDataFolder();

@@ -18,6 +18,7 @@
 namespace contrail {
 class Engine;
 class LoopbackServer;
+class TempFolder;
 }  // namespace contrail
 
 namespace contrail::scenario {
@@ -78,8 +79,6 @@ class Session {
   std::int64_t errorLines() const { return errorLines_; }
 
  private:
-  class TemporaryFolder;
-
   void PrepareDataFolder();
   void StartProgram();
   bool MayServe(const std::filesystem::path& folder) const;
@@ -87,7 +86,7 @@ class Session {
 
   std::ostream& out_;
   RunnerOptions options_;
-  std::unique_ptr<TemporaryFolder> temporary_;
+  std::unique_ptr<TempFolder> temporary_;  // the data folder when none was given
   std::filesystem::path dataFolder_;
   log::Sink previousSink_;
   std::optional<Date> date_;

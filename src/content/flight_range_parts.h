@@ -2,9 +2,8 @@
 // Pieces of the flight range, also used to set up flights elsewhere: the HUD
 // the chase assist reads, the ground, the player plane with its chase assist,
 // aiming cone and gun, and target drones.
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 namespace contrail {
 class SceneObject;
@@ -16,7 +15,7 @@ namespace contrail::content {
 // FlightCanvas with PlayerHealthbar (and its Fill), ChaseHealthBar and
 // chaseButton, tagged as the chase assist looks them up.
 SceneObject& AddFlightHud(World& world);
-// A wide solid slab whose top is y = 0.
+// A wide solid slab of ground whose top is y = 0.
 SceneObject& AddGround(World& world);
 // "PlayerPlane", tagged "Player", at `position` looking along +z and launched
 // at flying speed: body, controller, stick input, chase assist, damage
@@ -26,5 +25,9 @@ SceneObject& AddPlayerPlane(World& world, const glm::vec3& position);
 // `speed` on the heading `yawDegrees` (0 is +z).
 SceneObject& AddTargetDrone(World& world, std::string name, const glm::vec3& position,
                             float yawDegrees, float speed);
+// An AI plane tagged "Enemy" on the heading `yawDegrees`, launched at flying
+// speed, with its gun, a damage manager and a pilot of `skill` (0..1).
+SceneObject& AddAiPlane(World& world, std::string name, const glm::vec3& position, float yawDegrees,
+                        float skill);
 
 }  // namespace contrail::content

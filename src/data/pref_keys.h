@@ -41,9 +41,10 @@ inline constexpr int kCompletedLevelCount = 12;
 inline std::string CompletedLevelKey(int level) {
   return kCompletedLevelPrefix + std::to_string(level);
 }
-// Int: days in a row the daily reward has been collected.
+// Int: fresh promotion bundles downloaded, counted modulo 7; its presence
+// marks that the weekly check has been set up.
 inline constexpr char kDailyCounter[] = "DailyCounter";
-// Int: the week the weekly reward was last handed out.
+// Int: the day of the month the promotion bundle was last downloaded, or 0.
 inline constexpr char kWeeklyUpdate[] = "weeklyUpdate";
 // Int: which promotion picture is shown next.
 inline constexpr char kAdImageLoadSequence[] = "adImageLoadSequence";

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -27,7 +27,7 @@ class LoopbackServerTest : public ::testing::Test {
     fs::create_symlink(base_ / "secret.txt", folder_ / "leak.txt");
   }
 
-  const testing::TempFolder temp_{"contrail-loopback"};
+  const TempFolder temp_{"contrail-loopback"};
   const fs::path base_ = temp_.path();
   const fs::path folder_ = base_ / "served";
 };

@@ -15,7 +15,7 @@
 #include "app/scenario_runner.h"
 #include "platform/engine.h"
 #include "support/files.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -24,7 +24,6 @@ using testing::Entries;
 using ::testing::HasSubstr;
 using testing::Slurp;
 using testing::Spit;
-using testing::TempFolder;
 
 constexpr const char* kMarker = ".contrail-data-folder";
 

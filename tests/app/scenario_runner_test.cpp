@@ -16,8 +16,8 @@
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/storage/float_text.h"
+#include "platform/storage/temp_folder.h"
 #include "platform/ui/widgets.h"
-#include "support/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -26,7 +26,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
-using testing::TempFolder;
 
 // Logs "beacon N" on every 20th frame step.
 class Beacon : public Component {

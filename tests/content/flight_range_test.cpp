@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail::testing {
 namespace {
@@ -36,7 +36,8 @@ TEST(FlightRangeScenario, ChasesAndShootsDownTheDrone) {
     return false;
   };
   EXPECT_TRUE(has(" scene: FlightRange 4"));
-  EXPECT_TRUE(has(" log: EnemyPlane destroyed"));
+  EXPECT_TRUE(has(" log: EnemyPlane1 destroyed"));
+  EXPECT_TRUE(has(" log: range: 1 of 1 destroyed at "));
   EXPECT_FALSE(has(" error: "));
   EXPECT_EQ(lines.back().rfind("ok: ", 0), 0u) << lines.back();
 }

@@ -14,9 +14,9 @@
 #include "platform/assets/image_decoder.h"
 #include "platform/assets/resources.h"
 #include "platform/core/world.h"
+#include "platform/storage/temp_folder.h"
 #include "support/files.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
 
 namespace contrail::testing {
 namespace {

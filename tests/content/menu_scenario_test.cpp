@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/scenario_runner.h"
+#include "support/offline_promotion.h"
 
 namespace contrail {
 namespace {
@@ -52,7 +53,7 @@ TEST(MenuScenario, AFreshDeviceChoosesPlaneSkinAndLevelAndFlies) {
   ASSERT_TRUE(file);
   const Played run = Play(file);
   ASSERT_EQ(run.status, 0) << run.lines.back();
-  EXPECT_TRUE(Matching(run.lines, "error:").empty());
+  EXPECT_TRUE(testing::WithoutOfflinePromotion(Matching(run.lines, "error:")).empty());
 
   // From the menu's arrival to the level: one interstitial per screen, and
   // after each switch the button's click.

@@ -18,6 +18,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,9 @@ class SequenceScheduler {
   struct Slot {
     Sequence::Handle handle;
     Component* owner = nullptr;
+    // The owner's entry in `owned_` (references into an unordered map stay
+    // valid while it grows), so that ending a sequence needs no lookup.
+    std::vector<std::uint32_t>* ownerSlots = nullptr;
     std::string name;
     std::uint32_t generation = 0;
     bool running = false;
@@ -117,6 +121,10 @@ class SequenceScheduler {
 
   const Clock& clock_;
   SlotPool<Slot> slots_;
+  // The running sequences of each owner. An entry stays while its owner is
+  // active, so that the next sequence it starts reuses it; it goes when the
+  // owner's sequences all end with it (deactivation, destruction).
+  std::unordered_map<const Component*, std::vector<std::uint32_t>> owned_;
   std::vector<Wait> waits_;
   std::vector<Wait> stillWaiting_;
 };

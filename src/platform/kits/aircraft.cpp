@@ -34,23 +34,34 @@ glm::vec3 Forward(const Transform& t) { return t.rotation() * glm::vec3(0, 0, 1)
 
 void AircraftController::Move(float roll, float pitch, float yaw, float throttle, bool airBrakes) {
   if (!IsActiveAndEnabled()) return;
-  if (!std::isfinite(roll + pitch + yaw + throttle) && !std::exchange(badInputLogged_, true))
+  if (!std::isfinite(throttle) && !std::exchange(badInputLogged_, true))
+    log::Error(object().name() + ": flight input is not a number; taken as 0");
+  Add(roll, pitch, yaw, airBrakes);
+  const float t = std::clamp(OrZero(throttle), 0.0f, 1.0f);
+  pending_.throttle = pendingThrottle_ ? std::max(pending_.throttle, t) : t;
+  pendingThrottle_ = true;
+}
+
+void AircraftController::Steer(float roll, float pitch, float yaw, bool airBrakes) {
+  if (IsActiveAndEnabled()) Add(roll, pitch, yaw, airBrakes);
+}
+
+void AircraftController::Add(float roll, float pitch, float yaw, bool airBrakes) {
+  if (!std::isfinite(roll + pitch + yaw) && !std::exchange(badInputLogged_, true))
     log::Error(object().name() + ": flight input is not a number; taken as 0");
   pending_.roll += OrZero(roll);
   pending_.pitch += OrZero(pitch);
   pending_.yaw += OrZero(yaw);
-  const float t = std::clamp(OrZero(throttle), 0.0f, 1.0f);
-  pending_.throttle = pendingAny_ ? std::max(pending_.throttle, t) : t;
   pending_.airBrakes = pending_.airBrakes || airBrakes;
-  pendingAny_ = true;
 }
 
 void AircraftController::OnCreate() { body_ = object().GetComponent<RigidBody>(); }
 
 void AircraftController::OnPhysics() {
-  Inputs in = pendingAny_ ? pending_ : Inputs{};
+  Inputs in = pending_;
+  if (!pendingThrottle_) in.throttle = std::clamp(OrZero(throttleLever), 0.0f, 1.0f);
   pending_ = {};
-  pendingAny_ = false;
+  pendingThrottle_ = false;
   in.roll = Clamp1(in.roll);
   in.pitch = Clamp1(in.pitch);
   in.yaw = Clamp1(in.yaw);
@@ -113,7 +124,7 @@ void AircraftController::OnPhysics() {
 float AircraftController::Altitude() const {
   const glm::vec3 position = transform().position();
   if (const PhysicsWorld* physics = PhysicsWorld::Of(world()))
-    if (auto hit = physics->Raycast(position, {0, -1, 0}, kAltitudeReach, &object()))
+    if (auto hit = physics->RaycastGround(position, {0, -1, 0}, kAltitudeReach))
       return hit->distance;
   return position.y;
 }
@@ -152,7 +163,11 @@ void StickInput::OnPhysics() {
   AircraftController* controller = controller_.TryGet();
   const Input* input = world().services.Find<Input>();
   if (!controller || !input) return;
-  controller->Move(input->stick().x, input->stick().y, 0, throttle, input->GetButton("Brake"));
+  const float travel = throttleRate * world().clock.deltaTime;
+  if (input->GetKey("R") || input->GetButton("ThrottleUp")) controller->throttleLever += travel;
+  if (input->GetKey("F") || input->GetButton("ThrottleDown")) controller->throttleLever -= travel;
+  controller->throttleLever = std::clamp(controller->throttleLever, 0.0f, 1.0f);
+  controller->Steer(input->stick().x, input->stick().y, 0, input->GetButton("Brake"));
 }
 
 // ---- engine sound -----------------------------------------------------------

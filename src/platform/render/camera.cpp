@@ -5,7 +5,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "platform/core/scene_object.h"
 #include "platform/core/transform.h"
+#include "platform/core/world.h"
 
 namespace contrail {
 namespace {
@@ -14,6 +16,13 @@ namespace {
 constexpr float kMinDepth = 1e-6f;
 
 }  // namespace
+
+Camera* Camera::Main(World& world) {
+  for (SceneObject* object : world.FindAllWithTag(std::string(kMainTag)))
+    for (Camera* camera : object->GetComponents<Camera>())
+      if (camera->enabled()) return camera;
+  return nullptr;
+}
 
 float Camera::aspect() const {
   return pixelHeight > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight) : 1.0f;

@@ -4,6 +4,7 @@
 // lies in its view; drawing is the front end's.
 #include <array>
 #include <glm/vec3.hpp>
+#include <string_view>
 
 #include "platform/core/component.h"
 #include "platform/render/renderer.h"
@@ -18,6 +19,15 @@ struct Plane {
 
 class Camera : public Component {
  public:
+  // The tag that marks the main camera: the one the player looks through,
+  // which health bars face and the front end draws.
+  static constexpr std::string_view kMainTag = "MainCamera";
+
+  // The first enabled camera on an object tagged kMainTag and active in the
+  // hierarchy, or nullptr. The tag index keeps this cheap enough to call
+  // every frame.
+  static Camera* Main(World& world);
+
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 5000.0f;

@@ -14,6 +14,8 @@
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/float_text.h"
+#include "platform/storage/json_int.h"
+#include "platform/storage/utf8.h"
 
 // The file is one JSON object with a section per kind:
 //
@@ -47,19 +49,6 @@ json FloatToJson(float value) {
   double shortest = 0.0;
   std::from_chars(text.data(), text.data() + text.size(), shortest);
   return shortest;
-}
-
-std::optional<std::int32_t> ReadInt(const json& item) {
-  constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-  if (item.is_number_unsigned()) {
-    const auto value = item.get<std::uint64_t>();
-    if (value <= static_cast<std::uint64_t>(kMax)) return static_cast<std::int32_t>(value);
-  } else if (item.is_number_integer()) {
-    const auto value = item.get<std::int64_t>();
-    if (value >= kMin && value <= kMax) return static_cast<std::int32_t>(value);
-  }
-  return std::nullopt;
 }
 
 std::optional<float> ReadFloat(const json& item) {
@@ -105,7 +94,7 @@ std::map<std::string, PreferenceStore::Value> ParseStore(const std::string& byte
   for (const auto& section : doc.items()) {
     const std::string& name = section.key();
     if (name == "ints") {
-      ReadSection(section.value(), name, "a 32-bit integer", ReadInt, values);
+      ReadSection(section.value(), name, "a 32-bit integer", ReadInt32, values);
     } else if (name == "floats") {
       ReadSection(section.value(), name, "a float", ReadFloat, values);
     } else if (name == "texts") {
@@ -115,17 +104,6 @@ std::map<std::string, PreferenceStore::Value> ParseStore(const std::string& byte
     }
   }
   return values;
-}
-
-// The same check the JSON writer applies, so that Save never meets a value it
-// cannot write.
-bool IsUtf8(const std::string& text) {
-  try {
-    (void)json(text).dump();
-    return true;
-  } catch (const json::type_error&) {
-    return false;
-  }
 }
 
 // Floats by their bits: -0 and 0 differ in the file, and a NaN is itself.

@@ -50,7 +50,15 @@ class RawImage : public Component {
   Color color;
 };
 
-class Button : public Component {
+// A widget a pointer can hold: the on-screen controls and held buttons. The
+// front end (or the scenario runner's `down` and `up`) reaches them all alike.
+class PointerTarget : public Component {
+ public:
+  virtual void PointerDown() = 0;
+  virtual void PointerUp() = 0;
+};
+
+class Button : public PointerTarget {
  public:
   bool interactable = true;
   Event onClick;
@@ -62,8 +70,8 @@ class Button : public Component {
   bool Press();
   // Holding, for buttons that act while held (fire, boost). A press is
   // reported separately through Press.
-  void PointerDown();
-  void PointerUp();
+  void PointerDown() override;
+  void PointerUp() override;
   bool IsHeld() const { return held_; }
 
   // A button hidden while held lets go, so whatever it drives stops.

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/temp_folder.h"
 #include "support/files.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -189,7 +189,7 @@ TEST(ImageDecoderTest, DecodesBaselineAndProgressiveJpegsIntoOpaqueRgba) {
 }
 
 TEST(ImageDecoderTest, LoadsAPictureFileByNameAndReportsFilesItCannotUse) {
-  testing::TempFolder temp("contrail-pictures");
+  TempFolder temp("contrail-pictures");
   Spit(temp.path() / "jet_0.png", Png(2, 2, 4, kRgba));
   Spit(temp.path() / "blank.png", "");
   ASSERT_EQ(mkfifo((temp.path() / "pipe.png").c_str(), 0600), 0);

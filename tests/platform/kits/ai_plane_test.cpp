@@ -17,19 +17,20 @@ class AiPlaneTest : public EngineTest {
     EngineTest::SetUp();
     player = &world().CreateObject("Player");
     player->SetTag("Player");
-    SceneObject& enemy = world().CreateObject("Bandit");
-    enemy.transform().localPosition = {0, 200, 0};
-    enemy.AddComponent<RigidBody>().useGravity = false;
-    controller = &enemy.AddComponent<AircraftController>();
-    gun = &enemy.AddComponent<WeaponController>();
+    SceneObject& bandit = world().CreateObject("Bandit");
+    bandit.transform().localPosition = {0, 200, 0};
+    bandit.AddComponent<RigidBody>().useGravity = false;
+    controller = &bandit.AddComponent<AircraftController>();
+    gun = &bandit.AddComponent<WeaponController>();
     gun->range = 1;  // rounds that hit nothing, gone at once
-    enemy.AddComponent<AiPlane>();
+    pilot = &bandit.AddComponent<AiPlane>();
   }
   void PlayerAt(glm::vec3 offset) {
     player->transform().localPosition = controller->transform().position() + offset;
   }
 
   SceneObject* player = nullptr;
+  AiPlane* pilot = nullptr;
   AircraftController* controller = nullptr;
   WeaponController* gun = nullptr;
 };
@@ -60,11 +61,13 @@ TEST_F(AiPlaneTest, FiresOnlyAtAPlayerCloseAndStraightAhead) {
       {"off to the side", {300, 0, 300}, false},
       {"behind", {0, 0, -300}, false},
   };
+  pilot->skill = 1;  // looks every 0.2 s, aims within half a degree
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const int before = gun->roundsFired();
     PlayerAt(c.offset);
-    Frames(3);
+    Frames(15);  // it has looked again
+    const int before = gun->roundsFired();
+    Frames(8);  // longer than the gun's cooling
     EXPECT_EQ(gun->roundsFired() > before, c.fires);
   }
 }

@@ -73,5 +73,26 @@ TEST_F(CameraTest, BoxesInsideOrCrossingTheViewPassAndOthersDoNot) {
   }
 }
 
+TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraInTheActiveHierarchy) {
+  EXPECT_EQ(Camera::Main(world), nullptr) << "untagged cameras are not main";
+
+  SceneObject& hidden = world.CreateObject("Hidden");
+  hidden.AddComponent<Camera>();
+  hidden.SetTag(std::string(Camera::kMainTag));
+  hidden.SetActive(false);
+  SceneObject& rig = world.CreateObject("Rig");
+  Camera& off = rig.AddComponent<Camera>();
+  Camera& on = rig.AddComponent<Camera>();
+  off.SetEnabled(false);
+  rig.SetTag(std::string(Camera::kMainTag));
+  EXPECT_EQ(Camera::Main(world), &on) << "inactive objects and disabled cameras are passed over";
+
+  holder.SetTag(std::string(Camera::kMainTag));
+  EXPECT_EQ(Camera::Main(world), &camera) << "the first in hierarchy order";
+  holder.SetTag("Untagged");
+  rig.SetActive(false);
+  EXPECT_EQ(Camera::Main(world), nullptr);
+}
+
 }  // namespace
 }  // namespace contrail::testing

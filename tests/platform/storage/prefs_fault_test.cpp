@@ -20,7 +20,7 @@
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -43,7 +43,7 @@ void Fill(PreferenceStore& store, int g) {
 }
 
 TEST(PrefsFaultTest, AKillDuringRepeatedSavesAlwaysLeavesAFileThatLoads) {
-  const testing::TempFolder temp("contrail-prefs-kill");
+  const TempFolder temp("contrail-prefs-kill");
   const fs::path file = temp.path() / "prefs.json";
   {
     PreferenceStore first(file);
@@ -108,7 +108,7 @@ struct Scratch {
   } while (false)
 
 TEST(PrefsFaultTest, AReadOnlyFolderFailsTheSaveWithAnErrorAndKeepsTheOldFile) {
-  const testing::TempFolder temp("contrail-prefs-readonly");
+  const TempFolder temp("contrail-prefs-readonly");
   const fs::path file = temp.path() / "prefs.json";
   EXPECT_CHILD_PASSES(RunInChild([&]() -> std::string {
     const Scratch scratch(temp.path(), 1 << 20);
@@ -132,7 +132,7 @@ TEST(PrefsFaultTest, AReadOnlyFolderFailsTheSaveWithAnErrorAndKeepsTheOldFile) {
 // The unreadable file stays where it is when it cannot be moved aside; a save
 // would destroy the only copy of the player's data, so none happens.
 TEST(PrefsFaultTest, AFileThatCannotBeMovedAsideIsNeverOverwritten) {
-  const testing::TempFolder temp("contrail-prefs-stuck");
+  const TempFolder temp("contrail-prefs-stuck");
   const fs::path file = temp.path() / "prefs.json";
   EXPECT_CHILD_PASSES(RunInChild([&]() -> std::string {
     const Scratch scratch(temp.path(), 1 << 20);
@@ -155,7 +155,7 @@ TEST(PrefsFaultTest, AFileThatCannotBeMovedAsideIsNeverOverwritten) {
 }
 
 TEST(PrefsFaultTest, AFullDiskFailsTheSaveWithAnErrorAndKeepsTheOldFile) {
-  const testing::TempFolder temp("contrail-prefs-full");
+  const TempFolder temp("contrail-prefs-full");
   const fs::path file = temp.path() / "prefs.json";
   EXPECT_CHILD_PASSES(RunInChild([&]() -> std::string {
     const Scratch scratch(temp.path(), 64 << 10);

@@ -12,7 +12,7 @@
 #include "platform/storage/prefs.h"
 #include "support/files.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -30,7 +30,7 @@ class PrefsFilesTest : public ::testing::Test {
     return names;
   }
 
-  testing::TempFolder temp_{"contrail-prefs-files"};
+  TempFolder temp_{"contrail-prefs-files"};
   const fs::path folder_ = temp_.path();
   const fs::path file_ = folder_ / "prefs.json";
   testing::LogCapture logged_;

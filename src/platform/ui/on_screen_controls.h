@@ -1,0 +1,63 @@
+#pragma once
+// The touch layout's controls: virtual buttons that hold a virtual control of
+// the input while a pointer is down on them, and the joystick that writes the
+// stick axes. Hiding a control (deactivating its object) lets it go, so a
+// hidden fire button stops firing and a hidden joystick centres the stick.
+#include <glm/vec2.hpp>
+#include <string>
+
+#include "platform/ui/widgets.h"
+
+namespace contrail {
+
+class Input;
+
+// Held while a pointer is down on it; the game reads it as the input's
+// virtual control `button` ("FireBool" held, "ChaseBool" went down).
+class VirtualButton : public PointerTarget {
+ public:
+  std::string button;
+  Event onPointerDown;
+  Event onPointerUp;
+
+  void PointerDown() override;
+  void PointerUp() override;
+  bool IsHeld() const { return held_; }
+
+  void OnDisable() override;
+
+ private:
+  bool held_ = false;
+};
+
+// Axes follow the pointer while it is held and return to the centre when it
+// lets go. Dragged, the knob travels `radius` pixels from `center` to full
+// deflection and stops at the rim.
+class Joystick : public PointerTarget {
+ public:
+  glm::vec2 center{160, 160};  // pixels from the bottom-left corner
+  float radius = 100;          // pixels
+  Event onPointerDown;
+  Event onMove;       // each change of the axes while held
+  Event onPointerUp;  // the release
+
+  void PointerDown() override;
+  void PointerUp() override;
+  // Moves the knob, each axis clamped to -1..1, pressing it first when no
+  // pointer is down yet.
+  void Move(glm::vec2 axes);
+  // The front end's pointer position, in pixels.
+  void DragTo(glm::vec2 pixels);
+
+  bool IsHeld() const { return held_; }
+  glm::vec2 axes() const { return axes_; }
+
+  void OnDisable() override;
+
+ private:
+  void Write(glm::vec2 axes);
+  bool held_ = false;
+  glm::vec2 axes_{0, 0};
+};
+
+}  // namespace contrail
