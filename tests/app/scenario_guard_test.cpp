@@ -14,8 +14,8 @@
 #include "app/scenario_play.h"
 #include "app/scenario_runner.h"
 #include "platform/engine.h"
-#include "support/files.h"
 #include "platform/storage/temp_folder.h"
+#include "support/files.h"
 
 namespace contrail {
 namespace {
