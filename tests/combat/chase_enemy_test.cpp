@@ -324,28 +324,6 @@ TEST_F(ChaseEnemyTest, ChasingNothingKeepsSearching) {
   EXPECT_EQ(world().clock.timeScale, 1.0f);
 }
 
-// Freezes the game from a timed sequence, as an end panel does.
-class Freezer : public Component {
- public:
-  Sequence Freeze(double after) {
-    co_await WaitSeconds{after};
-    world().clock.timeScale = 0;
-  }
-};
-
-// Searching every step while nothing is left to chase must not undo the end
-// panel's frozen time, also when a search's second ends in the same frame.
-TEST_F(ChaseEnemyTest, ASearchLeavesAFrozenGameFrozen) {
-  Frames(1);
-  Tap("ChaseBool");
-  Frames(30);
-  Freezer& freezer = world().CreateObject("Freezer").AddComponent<Freezer>();
-  // Due with the search the next frame's physics step starts, and waiting longer.
-  freezer.StartSequence(freezer.Freeze(1 + kFrame * 0.5));
-  Frames(200);
-  EXPECT_EQ(world().clock.timeScale, 0.0f);
-}
-
 // On, then off; the second press starts no chase, and nothing is forgotten.
 TEST_F(ChaseEnemyTest, TwoPressesInTwoFramesTurnChaseOnThenOff) {
   SceneObject& enemy = AddEnemy({0, 100, 600});

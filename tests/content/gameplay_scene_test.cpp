@@ -135,5 +135,23 @@ TEST_F(GamePlaySceneTest, FuelDrainsOnlyWhereTheLevelSetsAFactor) {
   }
 }
 
+// Twenty seconds of every level with the chase assist and the gun: nothing
+// in any level's content reports a fault.
+TEST_F(GamePlaySceneTest, EveryLevelFliesWithoutAFault) {
+  for (int level = 0; level < 9; ++level) {
+    SCOPED_TRACE(level);
+    Restart();
+    Play(level, level % 3);
+    engine->input.SetButton("ChaseBool", true);
+    Frames(1);
+    engine->input.EndFrame();  // as the runner does after each frame: the press lasts one
+    engine->input.SetButton("ChaseBool", false);
+    engine->input.SetButton("FireBool", true);
+    Frames(20 * 60);
+    const auto errors = WithoutOfflinePromotion(logged.errors());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+  }
+}
+
 }  // namespace
 }  // namespace contrail::testing
