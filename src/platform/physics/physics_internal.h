@@ -43,6 +43,31 @@ struct ShapeKey {
   bool operator==(const ShapeKey&) const = default;
 };
 
+// The same shape, but for rounding: a scale read off a turning world matrix
+// differs in its last bits from step to step, and a rebuild costs far more
+// than the difference matters.
+bool SameShape(const ShapeKey& a, const ShapeKey& b);
+
+// What a collider's shape and place are read from, as it stood at the last
+// step: its fields, and the local transforms of its object and the
+// ancestors up to its frame (the body, or the world). Equal inputs give an
+// equal shape and place, so the collider is left as it is.
+struct ColliderInputs {
+  struct Local {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1, 0, 0, 0};
+    glm::vec3 scale{1.0f};
+    bool operator==(const Local&) const = default;
+  };
+  glm::vec3 center{0.0f};
+  glm::vec3 size{0.0f};  // radius, box size, or capsule radius, height and direction
+  const Mesh* mesh = nullptr;
+  bool convex = true;
+  bool trigger = false;
+  bool read = false;  // false until first read: nothing is equal to it
+  std::vector<Local> chain;
+};
+
 struct ColliderRecord {
   Collider* collider = nullptr;      // nullptr: a free slot
   ShapeKind type = ShapeKind::None;  // which collider class it is
@@ -54,6 +79,7 @@ struct ColliderRecord {
   bool badInputLogged = false;
   bool concaveOnBodyLogged = false;
   ShapeKey key;
+  ColliderInputs inputs;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> own;         // static colliders and triggers
   btTransform pose = btTransform::getIdentity();  // world pose, or pose in the body
@@ -75,6 +101,7 @@ struct BodyRecord {
   bool badInputLogged = false;
   glm::vec3 writtenPosition{0.0f};
   glm::quat writtenRotation{1, 0, 0, 0};
+  btMatrix3x3 writtenBasis{btMatrix3x3::getIdentity()};  // the Bullet basis last written back
   glm::vec3 velocityBefore{0.0f};  // at the start of the step, for contact reports
   btTransform poseBefore = btTransform::getIdentity();  // at the start of the step, for sweeps
   bool swept = false;                                   // moved far enough this step to be swept
@@ -115,6 +142,7 @@ struct PhysicsWorld::Impl {
   std::uint32_t nextSerial = 1;
 
   std::vector<Touch> touches, previous, leaving;
+  PhysicsStats stats;
 
   // Registration (physics_registration.cpp).
   void AddCollider(Collider& collider);
@@ -154,6 +182,9 @@ struct PhysicsWorld::Impl {
   void Attach(std::uint32_t slot);
   bool ChainChanged(const ColliderRecord& record) const;
   void ReattachBelow(const SceneObject& object);
+  // Whether a collider's inputs changed since the last step, keeping the new ones
+  // (physics_changes.cpp).
+  bool InputsChanged(ColliderRecord& record) const;
   // Shapes and places (physics_shapes.cpp).
   void Refresh(std::uint32_t slot, bool force);
   void Place(std::uint32_t slot);

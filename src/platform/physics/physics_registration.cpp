@@ -30,6 +30,7 @@ void PhysicsWorld::Impl::AddCollider(Collider& collider) {
   record.body = kNoSlot;
   record.attachDirty = true;
   record.key = ShapeKey{};
+  record.inputs = ColliderInputs{};
   collider.slot_ = slot;
   Attach(slot);
 }
@@ -77,6 +78,7 @@ void PhysicsWorld::Impl::AddBody(RigidBody& rigidbody) {
   record.gravityVersion = 0;
   record.badInputLogged = false;
   rigidbody.slot_ = slot;
+  rigidbody.simulated_ = record.body.get();
   ApplySettings(record);
   UpdateMass(record);
   AddBodyToWorld(record);
@@ -102,6 +104,7 @@ void PhysicsWorld::Impl::RemoveBody(std::uint32_t slot) {
   record.compound.reset();
   bodyByObject.erase(&record.rigidbody->object());
   record.rigidbody->slot_ = kNoSlot;
+  record.rigidbody->simulated_ = nullptr;
   record.rigidbody = nullptr;
   ++record.generation;
   bodies.Release(slot);

@@ -200,6 +200,13 @@ void PhysicsWorld::Impl::SweepTriggers() {
       } else {
         continue;
       }
+      // One that moved less than its own half-thickness cannot have passed
+      // anything by: the contacts see it (the aiming cone, a kilometre long).
+      btVector3 low, high;
+      record.shape->getAabb(btTransform::getIdentity(), low, high);
+      const btVector3 half = (high - low) * 0.5f;
+      const btScalar thickness = half[half.minAxis()];
+      if ((to.getOrigin() - from.getOrigin()).length2() <= thickness * thickness) continue;
       // A solid looks for triggers only; solids it meets stop its body above.
       const int group = record.key.trigger ? kBodyTrigger : kDynamicSolid;
       EveryHit sweep(group, record.key.trigger ? MaskOf(kBodyTrigger) : kTriggers,

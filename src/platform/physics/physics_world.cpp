@@ -63,6 +63,7 @@ PhysicsWorld::Impl::~Impl() {
     if (!record.rigidbody) continue;
     dynamics.removeRigidBody(record.body.get());
     record.rigidbody->slot_ = kNoSlot;
+    record.rigidbody->simulated_ = nullptr;
   }
 }
 
@@ -108,7 +109,11 @@ void PhysicsWorld::Impl::SyncColliders() {
   for (std::uint32_t slot = 0; slot < colliders.size(); ++slot) {
     ColliderRecord& record = colliders[slot];
     if (!record.collider) continue;
-    if (record.attachDirty || ChainChanged(record)) Attach(slot);
+    if (record.attachDirty || ChainChanged(record)) {
+      Attach(slot);
+    } else if (!InputsChanged(record)) {
+      continue;
+    }
     Refresh(slot, false);
   }
 }
@@ -119,7 +124,12 @@ void PhysicsWorld::Impl::WriteBack() {
     const btTransform& pose = body.body->getWorldTransform();
     Transform& t = body.rigidbody->transform();
     t.SetPosition(ToGlm(pose.getOrigin()));
-    t.SetRotation(ToGlm(pose.getRotation()));
+    // Most bodies fly without turning; reading a quaternion off the basis
+    // is the dearer part of writing a pose back.
+    if (pose.getBasis() != body.writtenBasis) {
+      body.writtenBasis = pose.getBasis();
+      t.SetRotation(ToGlm(pose.getRotation()));
+    }
     body.writtenPosition = t.position();
     body.writtenRotation = t.rotation();
   }
