@@ -37,12 +37,12 @@ bool SameShape(const ShapeKey& a, const ShapeKey& b) {
          Close(a.scale, b.scale);
 }
 
-bool PhysicsWorld::Impl::InputsChanged(ColliderRecord& record) const {
+ColliderInputs::Change PhysicsWorld::Impl::ReadInputs(ColliderRecord& record) const {
   ColliderInputs& in = record.inputs;
   const Collider& collider = *record.collider;
-  bool changed = !std::exchange(in.read, true);
-  changed |= Differs(in.center, collider.center);
-  changed |= Differs(in.trigger, collider.isTrigger);
+  bool moved = !std::exchange(in.read, true);
+  moved |= Differs(in.center, collider.center);
+  moved |= Differs(in.trigger, collider.isTrigger);
   glm::vec3 size(0.0f);
   const Mesh* mesh = nullptr;
   bool convex = true;
@@ -68,37 +68,40 @@ bool PhysicsWorld::Impl::InputsChanged(ColliderRecord& record) const {
     case ShapeKind::None:
       break;
   }
-  changed |= Differs(in.size, size);
-  changed |= Differs(in.mesh, mesh);
-  changed |= Differs(in.convex, convex);
+  moved |= Differs(in.size, size);
+  moved |= Differs(in.mesh, mesh);
+  moved |= Differs(in.convex, convex);
 
   // A solid's place in its body depends on the transforms below the body and
   // on the body's own scale only; anything else on the whole way to the root.
   const SceneObject* base = record.body != kNoSlot && !collider.isTrigger
                                 ? &bodies[record.body].rigidbody->object()
                                 : nullptr;
+  bool reparented = false;
+  bool inFrame = true;  // still below or at the frame, where transforms count
   std::size_t depth = 0;
   for (const SceneObject* o = &collider.object(); o; o = o->parent(), ++depth) {
     const Transform& t = o->transform();
-    ColliderInputs::Local now{t.localPosition, t.localRotation, t.localScale};
-    const bool bodyRoot = o == base && !base->parent();
-    if (bodyRoot) now.position = glm::vec3(0.0f), now.rotation = glm::quat(1, 0, 0, 0);
+    ColliderInputs::Local now{o, t.localPosition, t.localRotation, t.localScale};
+    if (!inFrame || (o == base && !base->parent()))
+      now.position = glm::vec3(0.0f), now.rotation = glm::quat(1, 0, 0, 0);
+    if (!inFrame) now.scale = glm::vec3(1.0f);
+    if (o == base && !base->parent()) inFrame = false;
     if (depth == in.chain.size()) {
       in.chain.push_back(now);
-      changed = true;
-    } else {
-      changed |= Differs(in.chain[depth], now);
+      reparented |= depth > 0;
+      continue;
     }
-    if (bodyRoot) {
-      ++depth;
-      break;
-    }
+    ColliderInputs::Local& before = in.chain[depth];
+    reparented |= before.object != o;
+    moved |= Differs(before, now);
   }
   if (in.chain.size() != depth) {
     in.chain.resize(depth);
-    changed = true;
+    reparented = true;
   }
-  return changed;
+  if (reparented) return ColliderInputs::Change::Reparented;
+  return moved ? ColliderInputs::Change::Moved : ColliderInputs::Change::None;
 }
 
 }  // namespace contrail

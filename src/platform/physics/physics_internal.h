@@ -49,16 +49,19 @@ struct ShapeKey {
 bool SameShape(const ShapeKey& a, const ShapeKey& b);
 
 // What a collider's shape and place are read from, as it stood at the last
-// step: its fields, and the local transforms of its object and the
-// ancestors up to its frame (the body, or the world). Equal inputs give an
-// equal shape and place, so the collider is left as it is.
+// step: its fields, its object and every ancestor, and their local
+// transforms up to its frame (the body, or the world). Equal inputs give an
+// equal shape and place, so the collider is left as it is; other ancestors
+// mean it may belong to another body.
 struct ColliderInputs {
   struct Local {
+    const SceneObject* object = nullptr;
     glm::vec3 position{0.0f};
     glm::quat rotation{1, 0, 0, 0};
     glm::vec3 scale{1.0f};
     bool operator==(const Local&) const = default;
   };
+  enum class Change { None, Moved, Reparented };
   glm::vec3 center{0.0f};
   glm::vec3 size{0.0f};  // radius, box size, or capsule radius, height and direction
   const Mesh* mesh = nullptr;
@@ -83,7 +86,6 @@ struct ColliderRecord {
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> own;         // static colliders and triggers
   btTransform pose = btTransform::getIdentity();  // world pose, or pose in the body
-  std::vector<const SceneObject*> chain;          // the ancestors the body was found along
 };
 
 struct BodyRecord {
@@ -104,7 +106,8 @@ struct BodyRecord {
   btMatrix3x3 writtenBasis{btMatrix3x3::getIdentity()};  // the Bullet basis last written back
   glm::vec3 velocityBefore{0.0f};  // at the start of the step, for contact reports
   btTransform poseBefore = btTransform::getIdentity();  // at the start of the step, for sweeps
-  bool swept = false;                                   // moved far enough this step to be swept
+  // The motion threshold: a step longer than this is swept (physics_sweeps.cpp).
+  btScalar sweepThreshold = 0;
 };
 
 // One touching pair of colliders in a step; `a` has the lower serial.
@@ -142,6 +145,7 @@ struct PhysicsWorld::Impl {
   std::uint32_t nextSerial = 1;
 
   std::vector<Touch> touches, previous, leaving;
+  std::vector<std::uint32_t> swept;  // the bodies that moved far enough this step to be swept
   PhysicsStats stats;
 
   // Registration (physics_registration.cpp).
@@ -163,7 +167,9 @@ struct PhysicsWorld::Impl {
   void SyncColliders();
   void WriteBack();
   // Continuous collision (physics_sweeps.cpp).
-  void StopFastBodiesAtSolids();
+  // Whether the body moved far enough to be swept; if it ran into a solid on
+  // its way, it is stopped there.
+  bool StopAtSolids(std::uint32_t slot);
   void SweepTriggers();
   std::optional<btVector3> ContactNormal(const btCollisionObject& self,
                                          const btCollisionObject& other);
@@ -180,11 +186,10 @@ struct PhysicsWorld::Impl {
   const ColliderRecord* ColliderOf(const btCollisionObject& object, int childIndex) const;
   // Registration (physics_registration.cpp).
   void Attach(std::uint32_t slot);
-  bool ChainChanged(const ColliderRecord& record) const;
   void ReattachBelow(const SceneObject& object);
-  // Whether a collider's inputs changed since the last step, keeping the new ones
-  // (physics_changes.cpp).
-  bool InputsChanged(ColliderRecord& record) const;
+  // What changed in a collider's inputs since the last step, keeping the
+  // new ones (physics_changes.cpp).
+  ColliderInputs::Change ReadInputs(ColliderRecord& record) const;
   // Shapes and places (physics_shapes.cpp).
   void Refresh(std::uint32_t slot, bool force);
   void Place(std::uint32_t slot);

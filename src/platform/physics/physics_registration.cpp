@@ -42,7 +42,6 @@ void PhysicsWorld::Impl::RemoveCollider(std::uint32_t slot) {
   record.collider->slot_ = kNoSlot;
   record.collider = nullptr;
   record.shape.reset();
-  record.chain.clear();
   record.badInputLogged = false;
   record.concaveOnBodyLogged = false;
   ++record.generation;
@@ -122,8 +121,6 @@ void PhysicsWorld::Impl::ReattachBelow(const SceneObject& object) {
 void PhysicsWorld::Impl::Attach(std::uint32_t slot) {
   ColliderRecord& record = colliders[slot];
   const SceneObject& object = record.collider->object();
-  record.chain.clear();
-  for (const SceneObject* o = object.parent(); o; o = o->parent()) record.chain.push_back(o);
   const std::uint32_t body = BodyAbove(object);
   const bool wasDirty = std::exchange(record.attachDirty, false);
   if (body == record.body && !wasDirty) return;
@@ -132,15 +129,6 @@ void PhysicsWorld::Impl::Attach(std::uint32_t slot) {
   record.body = body;
   if (body != kNoSlot) bodies[body].members.push_back(slot);
   Refresh(slot, true);
-}
-
-bool PhysicsWorld::Impl::ChainChanged(const ColliderRecord& record) const {
-  const SceneObject* o = record.collider->object().parent();
-  for (const SceneObject* expected : record.chain) {
-    if (o != expected) return true;
-    o = o->parent();
-  }
-  return o != nullptr;
 }
 
 }  // namespace contrail

@@ -204,7 +204,7 @@ void PhysicsWorld::Impl::Refresh(std::uint32_t slot, bool force) {
   btTransform pose;
   // Attaching to another body re-reads the inputs here, so the next step
   // compares with what was read now.
-  if (force) InputsChanged(record);
+  if (force) ReadInputs(record);
   if (!ReadCollider(record, key, pose)) return;
   const bool placed = record.own || record.childIndex >= 0;
   const bool sameShape = SameShape(key, record.key);

@@ -108,5 +108,32 @@ TEST_F(SyncChangesTest, ChangesAfterStillStepsAreAllPickedUp) {
   EXPECT_EQ(stats().shapesBuilt - before.shapesBuilt, 3u) << "size, scale and radius";
 }
 
+TEST_F(SyncChangesTest, AColliderMovedUnderABodyJoinsItAndLeavesItWhenMovedOut) {
+  SceneObject& crate = world().CreateObject("Crate");
+  crate.transform().localPosition = {0, 0, 0};
+  BoxCollider& box = crate.AddComponent<BoxCollider>();
+  SceneObject& truck = world().CreateObject("Truck");
+  truck.transform().localPosition = {20, 0, 0};
+  RigidBody& body = truck.AddComponent<RigidBody>();
+  body.isKinematic = true;
+  SceneObject& bed = world().CreateObject("Bed", &truck);
+  Step(3);
+  EXPECT_EQ(box.attachedRigidbody(), nullptr);
+
+  crate.SetParent(&bed);  // keeps its local place: 20 m along now
+  Step();
+  EXPECT_EQ(box.attachedRigidbody(), &body);
+  EXPECT_NEAR(Down(20), 0.5f, 0.01f);  // a body's compound is hit less exactly than a box
+  truck.transform().localPosition = {40, 0, 0};
+  Step();
+  EXPECT_NEAR(Down(40), 0.5f, 0.01f) << "it rides with the truck";
+
+  crate.SetParent(nullptr);
+  Step();
+  EXPECT_EQ(box.attachedRigidbody(), nullptr);
+  EXPECT_NEAR(Down(0), 0.5f, 1e-3f);
+  EXPECT_LT(Down(40), 0) << "nothing left on the truck";
+}
+
 }  // namespace
 }  // namespace contrail::testing
