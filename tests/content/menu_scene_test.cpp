@@ -67,15 +67,6 @@ class MenuSceneTest : public EngineTest {
     return engine->resources.Load<Texture>("Shop/CharacterTextures/" + std::to_string(plane) + "/" +
                                            std::to_string(skin));
   }
-  // The phone's back key, down for one frame and let go.
-  void PressBackKey() {
-    engine->input.SetKey("Escape", true);
-    Frames(1);
-    engine->input.EndFrame();
-    engine->input.SetKey("Escape", false);
-    Frames(1);
-    engine->input.EndFrame();
-  }
   std::vector<int> Interstitials() const {
     std::vector<int> placements;
     for (const AdRequest& request : engine->adverts.requests())
@@ -227,7 +218,7 @@ TEST_F(MenuSceneTest, TheBackKeyOffersToQuitOnlyOverTheMainButtonsAndStepsBackEl
     SCOPED_TRACE(c.clicks.empty() ? std::string("main buttons") : c.clicks.back());
     for (const std::string& name : c.clicks) Click(name);
     logged.clear();
-    PressBackKey();
+    TapKey("Escape");
     for (const char* panel :
          {"MAIN_MENU", "CharacterSelection", "SKINSELECTION", "LEVEL_SELECTION", "LOADING"})
       EXPECT_EQ(Named(panel)->activeSelf(), std::string(panel) == c.shown) << panel;
@@ -239,7 +230,7 @@ TEST_F(MenuSceneTest, TheBackKeyOffersToQuitOnlyOverTheMainButtonsAndStepsBackEl
 
     if (c.quitPanel) {
       // Pressed again, the back key closes the quit panel as "No" does.
-      PressBackKey();
+      TapKey("Escape");
       EXPECT_FALSE(Named("ExitMenu")->activeSelf());
       EXPECT_FALSE(engine->audio.paused());
       EXPECT_FALSE(engine->quitRequested());

@@ -21,7 +21,7 @@ SequenceRef SequenceScheduler::Start(Component& owner, std::string name, Sequenc
   s.endRequested = false;
   s.handle.promise().scheduler = this;
   s.handle.promise().slot = slot;
-  s.ownerSlots = &owned_[&owner];
+  s.ownerSlots = &OwnedBy(owner);
   s.ownerSlots->push_back(slot);
   const SequenceRef ref{slot, s.generation};
   Resume(slot);
@@ -52,8 +52,10 @@ void SequenceScheduler::StopAll(Component& owner) {
   // Found again: ending runs the destructors of a sequence's locals, which may
   // start sequences and grow the map. A sequence stopping itself ends only
   // after its step returns, and until then it still points at the entry.
-  if (const auto left = owned_.find(&owner); left != owned_.end() && left->second.empty())
+  if (const auto left = owned_.find(&owner); left != owned_.end() && left->second.empty()) {
+    if (lastOwner_ == &owner) lastOwner_ = nullptr;
     owned_.erase(left);
+  }
 }
 
 void SequenceScheduler::Clear() {
@@ -61,6 +63,17 @@ void SequenceScheduler::Clear() {
     if (slots_[slot].handle) Finish(slot);
   waits_.clear();
   owned_.clear();
+  lastOwner_ = nullptr;
+}
+
+std::vector<std::uint32_t>& SequenceScheduler::OwnedBy(const Component& owner) {
+  // A component mostly starts its sequences one after another; remembering
+  // the last owner's entry saves a lookup on each start.
+  if (lastOwner_ != &owner) {
+    lastOwned_ = &owned_[&owner];
+    lastOwner_ = &owner;
+  }
+  return *lastOwned_;
 }
 
 void SequenceScheduler::Resume(std::uint32_t slot) {

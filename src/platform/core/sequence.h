@@ -113,6 +113,7 @@ class SequenceScheduler {
     std::function<bool()> condition;
   };
 
+  std::vector<std::uint32_t>& OwnedBy(const Component& owner);
   void Resume(std::uint32_t slot);
   void End(std::uint32_t slot);
   void Finish(std::uint32_t slot);
@@ -125,6 +126,8 @@ class SequenceScheduler {
   // active, so that the next sequence it starts reuses it; it goes when the
   // owner's sequences all end with it (deactivation, destruction).
   std::unordered_map<const Component*, std::vector<std::uint32_t>> owned_;
+  const Component* lastOwner_ = nullptr;
+  std::vector<std::uint32_t>* lastOwned_ = nullptr;
   std::vector<Wait> waits_;
   std::vector<Wait> stillWaiting_;
 };
