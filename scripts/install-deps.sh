@@ -8,8 +8,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev
   libmicrohttpd-dev
-  libbullet-dev libstb-dev
+  libbullet-dev libstb-dev libpng-dev libjpeg62-turbo-dev
   libcurl4-openssl-dev libarchive-dev libcpp-httplib-dev
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

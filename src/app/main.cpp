@@ -22,6 +22,9 @@ constexpr std::string_view kUsage =
     "  --data-dir DIR    use DIR as the data folder and keep it\n"
     "                    (otherwise each run gets a temporary one)\n"
     "  --set NAME=VALUE  change a setting; repeatable\n"
+    "  --serve-root DIR  let serve hand out folders inside DIR too; repeatable\n"
+    "                    (otherwise only the scenario's folder and the\n"
+    "                    temporary folder)\n"
     "  --help            show this text\n";
 
 constexpr int kUsageError = 2;
@@ -41,6 +44,8 @@ Parsed Parse(int argc, char** argv, CommandLine& line) {
     if (arg == "--help" || arg == "-h") return Parsed::Help;
     if (arg == "--data-dir" && hasValue) {
       line.options.dataFolder = argv[++i];
+    } else if (arg == "--serve-root" && hasValue) {
+      line.options.serveRoots.emplace_back(argv[++i]);
     } else if (arg == "--set" && hasValue) {
       // Checked here so a misspelt name stops the program before it starts.
       if (!contrail::Settings().Apply(argv[i + 1])) return Parsed::BadSetting;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenario_play.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/storage/float_text.h"
@@ -91,19 +92,8 @@ RunnerOptions WithHangar(RunnerOptions options = {}) {
   return options;
 }
 
-struct Played {
-  int status;
-  std::string output;
-  std::vector<std::string> lines;
-};
-
 Played Play(const std::string& scenario, const RunnerOptions& options = WithHangar()) {
-  std::istringstream in(scenario);
-  std::ostringstream out;
-  Played run{RunScenario(in, out, options), out.str(), {}};
-  std::istringstream lines(run.output);
-  for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
-  return run;
+  return PlayScenario(scenario, options);
 }
 
 TEST(ScenarioRunner, PlaysAScenarioAndPrintsEveryLineWithItsFrame) {
@@ -189,6 +179,8 @@ TEST(ScenarioRunner, EachBadLineEndsTheRunWithItsReason) {
       {"device old\n", "fail: line 1: usage: device fresh"},
       {"frames 1.5\n", R"(fail: line 1: bad number "1.5")"},
       {"frames -1\n", R"(fail: line 1: bad number "-1")"},
+      {"frames 60000001\n", "fail: line 1: frames 60000001 is more than 60000000"},
+      {"frames 9223372036854775808\n", R"(fail: line 1: bad number "9223372036854775808")"},
       {"pref Coins int 2147483648\n", R"(fail: line 1: bad number "2147483648")"},
       {"pref Volume float nan\n", R"(fail: line 1: bad number "nan")"},
       {"pref Volume float 0.5x\n", R"(fail: line 1: bad number "0.5x")"},

@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/storage/data_folder.h"
+#include "support/child_process.h"
 #include "platform/storage/temp_folder.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
@@ -59,18 +62,22 @@ TEST(LogCapture, NestsAndPutsTheEarlierSinkBack) {
   EXPECT_THAT(outer.lines(), ElementsAre("log: one", "log: three"));
 }
 
+// The limit leaves SIGXFSZ at its default: the child dies unless the write
+// path ignores the signal as the program's does.
 TEST(FileSizeLimit, FailsWritesPastTheLimitOnlyWhileItLives) {
   const TempFolder temp("contrail-support");
   const fs::path file = temp.path() / "big";
   const std::string bytes(1000, 'x');
-  {
-    const FileSizeLimit limit(100);
-    std::ofstream out(file, std::ios::binary);
-    out << bytes;
-    out.flush();
-    EXPECT_FALSE(out.good()) << "the write past the limit fails instead of stopping the process";
-  }
-  EXPECT_LE(fs::file_size(file), 100u);
+  EXPECT_EQ(RunInChild([&]() -> std::string {
+              std::signal(SIGXFSZ, SIG_DFL);
+              LogCapture logged;
+              const FileSizeLimit limit(100);
+              if (WriteFileAtomically(file, bytes)) return "the write past the limit succeeded";
+              if (!logged.HasErrorContaining("File too large")) return "no error line";
+              return "";
+            }),
+            "");
+  EXPECT_FALSE(fs::exists(file));
   Spit(file, bytes);
   EXPECT_EQ(Slurp(file), bytes);
 }

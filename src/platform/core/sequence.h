@@ -135,6 +135,9 @@ inline SequenceScheduler& SchedulerOf(Sequence::Handle h) { return *h.promise().
 
 // Waits this many seconds of game time; 0 waits one frame, also at time scale 0.
 struct WaitSeconds {
+  // Spelt out, since clang 14 (the fuzz build) cannot make an aggregate from
+  // parentheses.
+  constexpr explicit WaitSeconds(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const {
@@ -145,6 +148,7 @@ struct WaitSeconds {
 
 // Waits this many seconds of real time, whatever the time scale.
 struct WaitRealSeconds {
+  constexpr explicit WaitRealSeconds(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const {

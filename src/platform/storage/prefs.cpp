@@ -1,6 +1,6 @@
 #include "platform/storage/prefs.h"
 
-#include <cerrno>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -106,6 +106,14 @@ std::map<std::string, PreferenceStore::Value> ParseStore(const std::string& byte
   return values;
 }
 
+// Floats by their bits: -0 and 0 differ in the file, and a NaN is itself.
+bool SameValue(const PreferenceStore::Value& a, const PreferenceStore::Value& b) {
+  const float* x = std::get_if<float>(&a);
+  const float* y = std::get_if<float>(&b);
+  if (x && y) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(*y);
+  return a == b;
+}
+
 std::string TimeStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -120,16 +128,16 @@ PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {}
 
 void PreferenceStore::Load() {
   values_.clear();
-  int error = 0;
-  const std::optional<std::string> bytes = ReadWholeFile(file_, error);
-  if (!bytes && error == ENOENT) return;
+  changed_ = false;
+  readOnly_ = false;
+  RemoveStaleTemporaries(file_);
+  FileBytes read = ReadRegularFile(file_, kMaxPreferenceBytes);
+  if (read.missing) return;
 
-  std::string reason;
-  if (!bytes) {
-    reason = std::system_category().message(error);
-  } else {
+  std::string reason = read.reason;
+  if (read.bytes) {
     try {
-      values_ = ParseStore(*bytes);
+      values_ = ParseStore(*read.bytes);
       return;
     } catch (const json::exception& e) {
       reason = e.what();
@@ -138,10 +146,10 @@ void PreferenceStore::Load() {
     }
   }
   log::Error("could not load preferences " + file_.string() + ": " + reason);
-  MoveAside();
+  readOnly_ = !MoveAside();
 }
 
-void PreferenceStore::MoveAside() const {
+bool PreferenceStore::MoveAside() const {
   const std::string base = file_.string() + ".corrupt-" + TimeStamp();
   fs::path target = base;
   std::error_code ec;
@@ -149,14 +157,22 @@ void PreferenceStore::MoveAside() const {
     target = base + "-" + std::to_string(n);
   fs::rename(file_, target, ec);
   if (ec) {
-    log::Error("could not move unreadable preferences " + file_.string() +
-               " aside: " + ec.message());
-  } else {
-    log::Error("moved unreadable preferences " + file_.string() + " to " + target.string());
+    log::Error("could not move unreadable preferences " + file_.string() + " aside: " +
+               ec.message() + "; they stay as they are and nothing is saved until the next start");
+    return false;
   }
+  log::Error("moved unreadable preferences " + file_.string() + " to " + target.string());
+  return true;
 }
 
 bool PreferenceStore::Save() {
+  if (!changed_) return true;
+  if (readOnly_) {
+    CountFailedSave();
+    log::Error("could not save preferences " + file_.string() +
+               ": the unreadable file there could not be moved aside");
+    return false;
+  }
   json doc = {{"ints", json::object()}, {"floats", json::object()}, {"texts", json::object()}};
   for (const auto& [key, value] : values_) {
     std::visit(
@@ -172,7 +188,9 @@ bool PreferenceStore::Save() {
         },
         value);
   }
-  return WriteFileAtomically(file_, doc.dump(2) + "\n");
+  if (!WriteFileAtomically(file_, doc.dump(2) + "\n")) return false;
+  changed_ = false;
+  return true;
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const { return values_.contains(key); }
@@ -204,7 +222,10 @@ void PreferenceStore::Set(const std::string& key, Value value) {
     log::Error("refused text for preference \"" + key + "\": not valid UTF-8");
     return;
   }
-  values_.insert_or_assign(key, std::move(value));
+  const auto [it, added] = values_.try_emplace(key, value);
+  if (!added && SameValue(it->second, value)) return;
+  it->second = std::move(value);
+  changed_ = true;
 }
 
 void PreferenceStore::SetInt(const std::string& key, int value) { Set(key, value); }
@@ -212,8 +233,14 @@ void PreferenceStore::SetFloat(const std::string& key, float value) { Set(key, v
 void PreferenceStore::SetString(const std::string& key, std::string value) {
   Set(key, std::move(value));
 }
-void PreferenceStore::DeleteKey(const std::string& key) { values_.erase(key); }
-void PreferenceStore::DeleteAll() { values_.clear(); }
+void PreferenceStore::DeleteKey(const std::string& key) {
+  if (values_.erase(key) != 0) changed_ = true;
+}
+void PreferenceStore::DeleteAll() {
+  if (values_.empty()) return;
+  values_.clear();
+  changed_ = true;
+}
 
 std::vector<std::string> PreferenceStore::Keys() const {
   std::vector<std::string> keys;

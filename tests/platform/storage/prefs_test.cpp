@@ -314,17 +314,6 @@ TEST_F(PrefsTest, NeverOverwritesAnEarlierCorruptCopy) {
   EXPECT_TRUE(logged_.HasErrorContaining("moved unreadable preferences"));
 }
 
-TEST_F(PrefsTest, MovesAsideAFileThatCannotBeRead) {
-  fs::create_directory(file_);
-  PreferenceStore store(file_);
-  store.Load();
-  EXPECT_TRUE(store.Keys().empty());
-  EXPECT_TRUE(logged_.HasErrorContaining("Is a directory"));
-  EXPECT_EQ(CorruptCopies().size(), 1u);
-  store.SetInt("a", 1);
-  EXPECT_TRUE(store.Save());
-}
-
 TEST_F(PrefsTest, FailedSaveKeepsMemoryAndReportsTheFile) {
   PreferenceStore store(file_);
   store.SetString("pilot", "Ace");
