@@ -51,7 +51,12 @@ void CPPlugin::OnCreate() {
     return;
   }
   adButton = image->object().parent();
-  if (SceneObject* button = adButton.TryGet()) button->SetActive(false);
+  SceneObject* button = adButton.TryGet();
+  if (!button) {
+    log::Error(object().name() + ": the promotion picture has no button above it");
+    return;
+  }
+  button->SetActive(false);
 }
 
 void CPPlugin::OnEnable() {

@@ -18,7 +18,9 @@ struct ZipLimits {
 
 // Unpacks `archive` into `folder`, which must exist. True when every entry
 // was unpacked; otherwise the reason is logged as an error. A failure part
-// way through may leave some entries written inside the folder.
+// way through may leave some entries written inside the folder. The process's
+// working folder is `folder` while the entries are written (and restored
+// after), so call it from the game thread only.
 bool ExtractZip(const std::filesystem::path& archive, const std::filesystem::path& folder,
                 const ZipLimits& limits = {});
 
