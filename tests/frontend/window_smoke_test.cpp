@@ -59,13 +59,15 @@ class WindowSmokeTest : public ::testing::Test {
   Picture Shoot(const std::string& arguments, double after) {
     const fs::path png = folder.path() / "shot.png";
     fs::remove(png);
-    const std::string suppressions = fs::path(__FILE__).parent_path() / "window_leaks.supp";
-    const std::string command = "SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions='" + suppressions +
-                                "' xvfb-run -a -s '-screen 0 1280x720x24' '" + CONTRAIL_BINARY +
-                                "' --data-dir '" + (folder.path() / "data").string() + "' " +
-                                arguments + " play --screenshot '" + png.string() + "' --after " +
-                                std::to_string(after) + " >'" +
-                                (folder.path() / "out.txt").string() + "' 2>&1";
+    // The OpenGL driver is unloaded before the leak check runs at exit, so
+    // LeakSanitizer can name neither it nor what it keeps; the window's
+    // process runs without that check (memory errors are still caught).
+    const std::string command =
+        std::string("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ") +
+        "xvfb-run -a -s '-screen 0 1280x720x24' '" + CONTRAIL_BINARY + "' --data-dir '" +
+        (folder.path() / "data").string() + "' " + arguments + " play --screenshot '" +
+        png.string() + "' --after " + std::to_string(after) + " >'" +
+        (folder.path() / "out.txt").string() + "' 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     Picture picture;
     int channels = 0;
