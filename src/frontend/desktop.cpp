@@ -142,6 +142,13 @@ class DesktopWindow::Parts {
       : options_(options), window_(std::move(window)), world_(textures_), ui_(textures_) {}
 
   void Frame(Engine& engine, double dtReal) {
+    if (!controlsRead_) {
+      // Read at the start of each program the window plays.
+      const ControlSettings controls = LoadControls(engine.data);
+      keys_ = KeyboardControls(controls);
+      pad_ = GamepadControls(controls.deadZone, controls.invertY);
+      controlsRead_ = true;
+    }
     Viewport viewport = CurrentViewport();
     items_ = LayOut(engine.world, ViewCamera(engine.world) != nullptr);
     PollEvents(engine, viewport);
@@ -166,6 +173,7 @@ class DesktopWindow::Parts {
   void Forget() {
     world_.effects().Forget();
     pointer_.Cancel();
+    controlsRead_ = false;
   }
   bool ok() const { return ok_; }
 
@@ -293,6 +301,7 @@ class DesktopWindow::Parts {
   std::vector<SDL_GameController*> pads_;
   PointerControls pointer_;
   std::vector<UiItem> items_;
+  bool controlsRead_ = false;
   bool shot_ = false;
   bool ok_ = true;
 };

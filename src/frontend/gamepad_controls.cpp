@@ -11,11 +11,10 @@ namespace contrail::frontend {
 namespace {
 
 // Rescaled past the dead zone, so the stick still reaches full deflection.
-glm::vec2 WithDeadZone(glm::vec2 v) {
+glm::vec2 WithDeadZone(glm::vec2 v, float deadZone) {
   const float length = glm::length(v);
-  if (!(length > GamepadControls::kDeadZone)) return {0, 0};
-  const float scaled =
-      std::min(1.0f, (length - GamepadControls::kDeadZone) / (1 - GamepadControls::kDeadZone));
+  if (!(length > deadZone)) return {0, 0};
+  const float scaled = std::min(1.0f, (length - deadZone) / (1 - deadZone));
   return v / length * scaled;
 }
 
@@ -51,8 +50,9 @@ void GamepadControls::Axis(Input& input, PadAxis axis, float value) {
     case PadAxis::LeftX:
     case PadAxis::LeftY: {
       const glm::vec2 stick = WithDeadZone(
-          {axes_[static_cast<int>(PadAxis::LeftX)], -axes_[static_cast<int>(PadAxis::LeftY)]});
-      input.SetStick(stick.x, stick.y);
+          {axes_[static_cast<int>(PadAxis::LeftX)], -axes_[static_cast<int>(PadAxis::LeftY)]},
+          deadZone_);
+      input.SetStick(stick.x, invertY_ ? -stick.y : stick.y);
       break;
     }
     case PadAxis::RightTrigger:

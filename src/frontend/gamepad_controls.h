@@ -34,8 +34,12 @@ std::string_view ButtonForPad(PadButton button);
 
 class GamepadControls {
  public:
-  static constexpr float kDeadZone = 0.15f;
   static constexpr float kTriggerPressed = 0.5f;
+
+  // `invertY` turns the stick's pitch over; stick readings within `deadZone`
+  // of the centre are rest.
+  explicit GamepadControls(float deadZone = 0.15f, bool invertY = false)
+      : deadZone_(deadZone), invertY_(invertY) {}
 
   // `value` -1..1 for the sticks (down and right positive, as controllers
   // report them), 0..1 for the triggers.
@@ -48,6 +52,8 @@ class GamepadControls {
   std::array<float, static_cast<int>(PadAxis::Count)> axes_{};
   std::array<bool, static_cast<int>(PadButton::Count)> buttons_{};
   bool fireTrigger_ = false, brakeTrigger_ = false;
+  float deadZone_;
+  bool invertY_;
 };
 
 }  // namespace contrail::frontend
