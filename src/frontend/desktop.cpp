@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frontend/frame_clock.h"
+#include "frontend/gamepad_controls.h"
 #include "frontend/keyboard_controls.h"
 #include "frontend/letterbox.h"
 #include "frontend/pointer_controls.h"
@@ -35,7 +36,7 @@ struct Window {
   ~Window() {
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
   }
 };
 
@@ -44,6 +45,9 @@ bool OpenWindow(Window& w, const DesktopOptions& options) {
     log::Error(std::string("no window: ") + SDL_GetError());
     return false;
   }
+  // Controllers are optional: without them the game plays on keys and mouse.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    log::Error(std::string("no game controllers: ") + SDL_GetError());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -84,6 +88,37 @@ bool WriteScreenshot(const std::filesystem::path& file, int width, int height) {
   return true;
 }
 
+std::optional<PadButton> PadButtonOf(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B:
+      return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X:
+      return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+      return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PadButton::DpadRight;
+    default:
+      return std::nullopt;
+  }
+}
+
 Camera* ViewCamera(World& world) {
   if (Camera* main = Camera::Main(world)) return main;
   return world.FindFirst<Camera>();
@@ -110,6 +145,13 @@ class DesktopWindow::Parts {
       : options_(options), window_(std::move(window)), world_(textures_), ui_(textures_) {}
 
   void Frame(Engine& engine, double dtReal) {
+    if (!controlsRead_) {
+      // Read at the start of each program the window plays.
+      const ControlSettings controls = LoadControls(engine.data);
+      keys_ = KeyboardControls(controls);
+      pad_ = GamepadControls(controls.deadZone, controls.invertY);
+      controlsRead_ = true;
+    }
     Viewport viewport = CurrentViewport();
     items_ = LayOut(engine.world, ViewCamera(engine.world) != nullptr);
     PollEvents(engine, viewport);
@@ -127,9 +169,14 @@ class DesktopWindow::Parts {
     SDL_GL_SwapWindow(window_->window);
   }
 
+  ~Parts() {
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+  }
+
   void Forget() {
     world_.effects().Forget();
     pointer_.Cancel();
+    controlsRead_ = false;
   }
   bool ok() const { return ok_; }
 
@@ -185,6 +232,31 @@ class DesktopWindow::Parts {
         case SDL_MOUSEMOTION:
           if (Logical(viewport, e.motion.x, e.motion.y, at)) pointer_.Move(items_, at);
           break;
+        case SDL_CONTROLLERDEVICEADDED:
+          if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+            pads_.push_back(pad);
+            log::Info(std::string("controller: ") + SDL_GameControllerName(pad));
+          }
+          break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+          std::erase_if(pads_, [&](SDL_GameController* pad) {
+            if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) != e.cdevice.which)
+              return false;
+            SDL_GameControllerClose(pad);
+            return true;
+          });
+          pad_.ReleaseAll(engine.input);
+          break;
+        case SDL_CONTROLLERAXISMOTION:
+          if (e.caxis.axis < static_cast<Uint8>(PadAxis::Count))
+            pad_.Axis(engine.input, static_cast<PadAxis>(e.caxis.axis),
+                      static_cast<float>(e.caxis.value) / 32767.0f);
+          break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+          if (const auto button = PadButtonOf(e.cbutton.button))
+            pad_.Button(engine.input, *button, e.type == SDL_CONTROLLERBUTTONDOWN);
+          break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             keys_.ReleaseAll(engine.input);
@@ -228,8 +300,11 @@ class DesktopWindow::Parts {
   UiRenderer ui_;
   SoundPlayer sound_;
   KeyboardControls keys_;
+  GamepadControls pad_;
+  std::vector<SDL_GameController*> pads_;
   PointerControls pointer_;
   std::vector<UiItem> items_;
+  bool controlsRead_ = false;
   bool shot_ = false;
   bool ok_ = true;
 };

@@ -90,6 +90,7 @@ VertexBuffer::VertexBuffer(std::initializer_list<int> attributeSizes) {
 }
 
 VertexBuffer::~VertexBuffer() {
+  if (ebo_) glDeleteBuffers(1, &ebo_);
   glDeleteBuffers(1, &vbo_);
   glDeleteVertexArrays(1, &vao_);
 }
@@ -108,8 +109,23 @@ void VertexBuffer::Upload(const std::vector<float>& floats, bool stream) {
   vertexCount_ = static_cast<int>(floats.size() / static_cast<std::size_t>(floatsPerVertex_));
 }
 
+void VertexBuffer::UploadIndices(const std::vector<GLuint>& indices) {
+  glBindVertexArray(vao_);
+  if (!ebo_) glGenBuffers(1, &ebo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+               indices.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  indexCount_ = static_cast<int>(indices.size());
+}
+
 void VertexBuffer::Draw(GLenum mode) const {
-  if (vertexCount_ > 0) DrawVertices(mode, vertexCount_);
+  if (indexCount_ > 0) {
+    glBindVertexArray(vao_);
+    glDrawElements(mode, indexCount_, GL_UNSIGNED_INT, nullptr);
+  } else if (vertexCount_ > 0) {
+    DrawVertices(mode, vertexCount_);
+  }
 }
 
 void VertexBuffer::DrawVertices(GLenum mode, int count) const {

@@ -42,6 +42,8 @@ class VertexBuffer {
 
   // Replaces the contents; `stream` for data rewritten every frame.
   void Upload(const std::vector<float>& floats, bool stream = false);
+  // Draws these vertices by index from now on, so shared corners are shaded once.
+  void UploadIndices(const std::vector<GLuint>& indices);
   void Draw(GLenum mode) const;
   // Draws `count` vertices whatever the buffer holds, for shaders that make
   // their own corners.
@@ -49,7 +51,8 @@ class VertexBuffer {
   int vertexCount() const { return vertexCount_; }
 
  private:
-  GLuint vao_ = 0, vbo_ = 0;
+  GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;
+  int indexCount_ = 0;
   int floatsPerVertex_ = 0;
   int vertexCount_ = 0;
   std::size_t capacity_ = 0;

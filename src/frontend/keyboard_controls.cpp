@@ -1,6 +1,5 @@
 #include "frontend/keyboard_controls.h"
 
-#include <array>
 #include <utility>
 
 #include "platform/services/input.h"
@@ -8,42 +7,15 @@
 namespace contrail::frontend {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kButtons{{
-    {"Space", "FireBool"},
-    {"C", "ChaseBool"},
-    {"Left Shift", "Boost"},
-    {"Right Shift", "Boost"},
-    {"Q", "YawLeft"},
-    {"E", "YawRight"},
-    {"R", "ThrottleUp"},
-    {"PageUp", "ThrottleUp"},
-    {"F", "ThrottleDown"},
-    {"PageDown", "ThrottleDown"},
-    {"B", "Brake"},
-    {"V", "CameraBool"},
-}};
-
-// Each stick axis: the keys that push it to -1 and to +1.
-struct AxisKeys {
-  std::string_view negative[2];
-  std::string_view positive[2];
-};
-constexpr AxisKeys kStickX{{"Left", "A"}, {"Right", "D"}};
-constexpr AxisKeys kStickY{{"Down", "S"}, {"Up", "W"}};
-
-bool IsStickKey(std::string_view key) {
-  for (const AxisKeys* axis : {&kStickX, &kStickY})
-    for (int i = 0; i < 2; ++i)
-      if (key == axis->negative[i] || key == axis->positive[i]) return true;
-  return false;
-}
+bool IsStickControl(std::string_view control) { return control.starts_with("Stick"); }
 
 }  // namespace
 
-std::string_view ButtonForKey(std::string_view key) {
-  for (const auto& [bound, button] : kButtons)
-    if (bound == key) return button;
-  return {};
+KeyboardControls::KeyboardControls(ControlSettings settings) : settings_(std::move(settings)) {}
+
+std::string_view KeyboardControls::ControlFor(std::string_view key) const {
+  const auto bound = settings_.keys.find(key);
+  return bound == settings_.keys.end() ? std::string_view() : std::string_view(bound->second);
 }
 
 void KeyboardControls::Key(Input& input, std::string_view key, bool down) {
@@ -53,16 +25,17 @@ void KeyboardControls::Key(Input& input, std::string_view key, bool down) {
   else
     held_.erase(held_.find(key));
   input.SetKey(key, down);
-  const std::string_view button = ButtonForKey(key);
-  // Two keys may hold one control: it lets go when the last of them does.
-  if (!button.empty()) {
-    bool anyHeld = false;
-    for (const auto& [bound, control] : kButtons)
-      anyHeld = anyHeld || (control == button && held_.contains(bound));
-    input.SetButton(button, anyHeld);
+  const std::string_view control = ControlFor(key);
+  if (control.empty()) return;
+  // Only the stick's keys write the stick, so the on-screen joystick keeps it otherwise.
+  if (IsStickControl(control)) {
+    WriteStick(input);
+    return;
   }
-  // Only the stick keys write the stick, so the on-screen joystick keeps it otherwise.
-  if (IsStickKey(key)) WriteStick(input);
+  // Two keys may hold one control: it lets go when the last of them does.
+  bool anyHeld = false;
+  for (const std::string& heldKey : held_) anyHeld = anyHeld || ControlFor(heldKey) == control;
+  input.SetButton(control, anyHeld);
 }
 
 void KeyboardControls::ReleaseAll(Input& input) {
@@ -70,15 +43,15 @@ void KeyboardControls::ReleaseAll(Input& input) {
 }
 
 void KeyboardControls::WriteStick(Input& input) const {
-  const auto axis = [this](const AxisKeys& keys) {
-    float value = 0;
-    for (int i = 0; i < 2; ++i) {
-      if (held_.contains(keys.negative[i])) value -= 1;
-      if (held_.contains(keys.positive[i])) value += 1;
-    }
-    return value;
-  };
-  input.SetStick(axis(kStickX), axis(kStickY));
+  float x = 0, y = 0;
+  for (const std::string& key : held_) {
+    const std::string_view control = ControlFor(key);
+    if (control == "StickLeft") x -= 1;
+    if (control == "StickRight") x += 1;
+    if (control == "StickDown") y -= 1;
+    if (control == "StickUp") y += 1;
+  }
+  input.SetStick(x, settings_.invertY ? -y : y);
 }
 
 }  // namespace contrail::frontend

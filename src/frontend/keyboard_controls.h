@@ -1,11 +1,13 @@
 #pragma once
 // Turns keyboard keys into the engine's input, the same input the scenario
-// runner writes: every key by its name, a few keys as the virtual controls of
-// the touch layout ("FireBool", "ChaseBool", ...), and the arrow and W/A/S/D
-// keys as the stick.
+// runner writes: every key by its name, bound keys as the virtual controls
+// of the touch layout ("FireBool", "ChaseBool", ...) and the stick's
+// directions (arrows and W/A/S/D by default).
 #include <set>
 #include <string>
 #include <string_view>
+
+#include "frontend/controls_file.h"
 
 namespace contrail {
 class Input;
@@ -13,19 +15,21 @@ class Input;
 
 namespace contrail::frontend {
 
-// The virtual control a key holds, or empty. Key names are the window
-// system's ("Space", "Left Shift", "Q").
-std::string_view ButtonForKey(std::string_view key);
-
 class KeyboardControls {
  public:
-  // A key went down (`down`) or up. Repeats of a held key change nothing.
+  explicit KeyboardControls(ControlSettings settings = ControlSettings::Defaults());
+
+  // A key (named as the window system names it) went down or up. Repeats
+  // of a held key change nothing.
   void Key(Input& input, std::string_view key, bool down);
   // Lets go of everything, as when the window loses the keyboard.
   void ReleaseAll(Input& input);
+  // The control `key` holds, or empty.
+  std::string_view ControlFor(std::string_view key) const;
 
  private:
   void WriteStick(Input& input) const;
+  ControlSettings settings_;
   std::set<std::string, std::less<>> held_;
 };
 

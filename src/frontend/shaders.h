@@ -92,17 +92,18 @@ float Noise(vec2 p) {
   vec2 u = f * f * (3.0 - 2.0 * f);
   return mix(mix(Hash(i), Hash(i + vec2(1, 0)), u.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), u.x), u.y);
 }
+// Two octaves: llvmpipe shades vertices on one thread, so each costs.
 float Height(vec2 p) {
-  float hills = Noise(p / 900.0) * 0.6 + Noise(p / 380.0) * 0.3 + Noise(p / 150.0) * 0.1;
+  float hills = Noise(p / 900.0) * 0.7 + Noise(p / 320.0) * 0.3;
   float away = smoothstep(1800.0, 3800.0, length(p));
-  return away * pow(hills, 1.6) * 700.0;
+  return away * hills * hills * 700.0;
 }
 void main() {
   vec2 p = origin + grid;
   float h = Height(p);
-  float e = 20.0;
-  vec3 dx = vec3(2.0 * e, Height(p + vec2(e, 0)) - Height(p - vec2(e, 0)), 0.0);
-  vec3 dz = vec3(0.0, Height(p + vec2(0, e)) - Height(p - vec2(0, e)), 2.0 * e);
+  float e = 30.0;
+  vec3 dx = vec3(e, Height(p + vec2(e, 0)) - h, 0.0);
+  vec3 dz = vec3(0.0, Height(p + vec2(0, e)) - h, e);
   worldNormal = normalize(cross(dz, dx));
   worldPosition = vec3(p.x, h, p.y);
   gl_Position = viewProjection * vec4(worldPosition, 1.0);

@@ -25,16 +25,24 @@ float GridCoordinate(int i) {
   return std::copysign(std::pow(std::abs(t), 2.2f), t) * reach * 4.0f;
 }
 
-std::vector<float> TerrainGrid() {
+// Grid corners, shared by the cells around them.
+std::vector<float> TerrainCorners() {
   std::vector<float> v;
-  v.reserve(static_cast<std::size_t>(kGridCells * kGridCells * 12));
-  for (int z = 0; z < kGridCells; ++z)
-    for (int x = 0; x < kGridCells; ++x) {
-      const float x0 = GridCoordinate(x), x1 = GridCoordinate(x + 1);
-      const float z0 = GridCoordinate(z), z1 = GridCoordinate(z + 1);
-      v.insert(v.end(), {x0, z0, x1, z0, x1, z1, x0, z0, x1, z1, x0, z1});
-    }
+  v.reserve(static_cast<std::size_t>((kGridCells + 1) * (kGridCells + 1) * 2));
+  for (int z = 0; z <= kGridCells; ++z)
+    for (int x = 0; x <= kGridCells; ++x) v.insert(v.end(), {GridCoordinate(x), GridCoordinate(z)});
   return v;
+}
+
+std::vector<GLuint> TerrainCells() {
+  std::vector<GLuint> cells;
+  cells.reserve(static_cast<std::size_t>(kGridCells * kGridCells * 6));
+  const auto corner = [](int x, int z) { return static_cast<GLuint>(z * (kGridCells + 1) + x); };
+  for (int z = 0; z < kGridCells; ++z)
+    for (int x = 0; x < kGridCells; ++x)
+      cells.insert(cells.end(), {corner(x, z), corner(x + 1, z), corner(x + 1, z + 1), corner(x, z),
+                                 corner(x + 1, z + 1), corner(x, z + 1)});
+  return cells;
 }
 
 // The shift of whatever a follow rig chases, so the camera moves with its
@@ -53,7 +61,8 @@ WorldRenderer::WorldRenderer(TextureCache& textures)
       sky_(shaders::kSkyVertex, shaders::kSkyFragment),
       model_(shaders::kModelVertex, shaders::kModelFragment),
       terrain_(shaders::kTerrainVertex, shaders::kTerrainFragment) {
-  terrainGrid_.Upload(TerrainGrid());
+  terrainGrid_.Upload(TerrainCorners());
+  terrainGrid_.UploadIndices(TerrainCells());
 }
 
 void WorldRenderer::Draw(World& world, const Camera& camera, double stepLeft) {

@@ -25,7 +25,8 @@ TEST(KeyboardControlsTest, KeysBecomeTheVirtualControlsTheGameReads) {
     keys.Key(input, c.key, false);
     EXPECT_TRUE(input.GetButtonUp(c.button)) << c.key;
   }
-  EXPECT_TRUE(ButtonForKey("Escape").empty());  // Escape stays a key for the menus and the pause
+  EXPECT_TRUE(
+      KeyboardControls().ControlFor("Escape").empty());  // a key for the menus and the pause
 }
 
 TEST(KeyboardControlsTest, ArrowsAndWasdMoveTheStickTogether) {

@@ -49,8 +49,9 @@ TEST_F(UiLayoutTest, APanelIsACentredColumnUnderItsTitle) {
   world.CreateObject("Title", &menu).AddComponent<TextLabel>().text = "Contrail";
   AddButton("Play", menu, nullptr);
   AddButton("Quit", menu, nullptr);
-  Panel("HIDDEN", canvas).SetActive(false);
-  AddButton("Away", *world.FindByName("HIDDEN"), nullptr);
+  SceneObject& hidden = Panel("HIDDEN", canvas);
+  AddButton("Away", hidden, nullptr);
+  hidden.SetActive(false);
 
   const std::vector<UiItem> items = LayOut(world, false);
   const UiItem* title = Find(items, "Title", Role::Title);
@@ -64,7 +65,7 @@ TEST_F(UiLayoutTest, APanelIsACentredColumnUnderItsTitle) {
   // The caption lies on its button; the hidden panel has nothing drawn.
   const UiItem* caption = nullptr;
   for (const UiItem& item : items)
-    if (item.role == Role::Caption && item.object->parent() == &play->object[0]) caption = &item;
+    if (item.role == Role::Caption && item.object->parent() == play->object) caption = &item;
   ASSERT_TRUE(caption);
   EXPECT_TRUE(play->rect.Contains(caption->rect.center()));
   EXPECT_FALSE(Find(items, "Away", Role::Widget));
