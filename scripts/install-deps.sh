@@ -10,7 +10,7 @@ packages=(
   libmicrohttpd-dev
   libbullet-dev libstb-dev libpng-dev libjpeg62-turbo-dev
   libcurl4-openssl-dev libarchive-dev libcpp-httplib-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev python3
 )
 
 missing=()
