@@ -10,7 +10,7 @@ packages=(
   libmicrohttpd-dev
   libbullet-dev libstb-dev libpng-dev libjpeg62-turbo-dev
   libcurl4-openssl-dev libarchive-dev libcpp-httplib-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev python3
   libtinyobjloader-dev
   # The desktop window: SDL2 with text and sound, OpenGL through libepoxy, the
   # font; Xvfb and Mesa's software renderer for the window tests; ImageMagick

@@ -44,7 +44,7 @@ struct Picture {
     int count = 0;
     for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y)
       for (int x = static_cast<int>(left * width); x < static_cast<int>(right * width); ++x) {
-        const unsigned char* p = pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
+        const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
         if (kind(glm::vec3(p[0], p[1], p[2]))) ++count;
       }
     return count;
@@ -133,7 +133,7 @@ TEST_F(WindowSmokeTest, TheSkinChosenInTheMenuShowsOnThePlaneInFlight) {
                              "click selectButton\nframes 2\nclick NextButton\nframes 2\n"
                              "click selectButton\nframes 2\nboot FlightRange\nwait 2\n";
   const Picture flight = Shoot("", 12.0, "--scenario '" + scenario.string() + "'");
-  if (!flight.pixels) return;
+  if (flight.rgba.empty()) return;
   // The plane in the middle is painted with deep blue stripes, a colour
   // neither the ground nor the fog has; unpainted it is grey.
   EXPECT_GT(flight.Count(0.35f, 0.42f, 0.65f, 0.58f,
