@@ -8,7 +8,15 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev
   libmicrohttpd-dev
-  libbullet-dev libstb-dev
+  libbullet-dev libstb-dev libpng-dev libjpeg62-turbo-dev
+  libcurl4-openssl-dev libarchive-dev libcpp-httplib-dev
+  clang-14 libclang-rt-14-dev python3
+  libtinyobjloader-dev
+  # The desktop window: SDL2 with text and sound, OpenGL through libepoxy, the
+  # font; Xvfb and Mesa's software renderer for the window tests; ImageMagick
+  # and x11-apps for looking at screenshots.
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev fonts-dejavu-core
+  xvfb xauth libgl1-mesa-dri imagemagick x11-apps
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and runs it: for now the headless
-# demo scenario. Arguments are passed on to the game.
+# Installs what is missing, builds the game and runs it: in its window when a
+# display is present, else the headless demo scenario. Arguments are passed on
+# to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

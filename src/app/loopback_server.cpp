@@ -41,7 +41,8 @@ MHD_Result ReplyWithFile(MHD_Connection* connection, const std::filesystem::path
     return Reply(connection, MHD_HTTP_NOT_FOUND, "not found\n");
   }
   // The response owns the descriptor from here on.
-  MHD_Response* response = MHD_create_response_from_fd(static_cast<std::uint64_t>(status.st_size), fd);
+  MHD_Response* response =
+      MHD_create_response_from_fd(static_cast<std::uint64_t>(status.st_size), fd);
   if (!response) {
     close(fd);
     return MHD_NO;
@@ -63,7 +64,8 @@ MHD_Result Answer(void* server, MHD_Connection* connection, const char* url, con
 }
 
 bool IsInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
-  const auto [folderEnd, fileAt] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+  const auto [folderEnd, fileAt] =
+      std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
   return folderEnd == folder.end() && fileAt != file.end();
 }
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <system_error>
 
-
 namespace contrail::scenario {
 namespace {
 
@@ -53,6 +52,10 @@ std::string_view Line::RestAfter(std::size_t index) const {
   const std::size_t start = wordEnds_.at(index) + 1;
   if (start >= text_.size()) return {};
   return std::string_view(text_).substr(start);
+}
+
+std::string AtLine(std::int64_t line, std::string_view reason) {
+  return "line " + std::to_string(line) + ": " + std::string(reason);
 }
 
 void FailUsage(std::string_view usage) { throw ScenarioError("usage: " + std::string(usage)); }

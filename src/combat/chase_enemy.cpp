@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <limits>
 #include <string>
 
@@ -22,7 +23,6 @@
 namespace contrail {
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kHitPointsToFill = 0.01f;  // 100 hit points fill a bar
 constexpr float kFarDistance = 500.0f;
 constexpr float kFarThrottle = 0.5f;
@@ -147,10 +147,10 @@ void chaseEnemy::Steer() {
 
   const float yawAngle = std::atan2(local.x, local.z);
   const float targetPitch =
-      ClampSymmetric(-std::atan2(local.y, local.z), m_MaxClimbAngle * kDegreesToRadians);
+      ClampSymmetric(-std::atan2(local.y, local.z), glm::radians(m_MaxClimbAngle));
   const float distance = glm::distance(own.position(), targetPosition);
   throttleInput = distance > kFarDistance ? kFarThrottle : kNearThrottle;
-  const float desiredRoll = ClampSymmetric(yawAngle, m_MaxRollAngle * kDegreesToRadians);
+  const float desiredRoll = ClampSymmetric(yawAngle, glm::radians(m_MaxRollAngle));
 
   float rollInput = 0;
   float yawInput = 0;

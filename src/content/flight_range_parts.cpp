@@ -3,14 +3,19 @@
 #include "combat/chase_enemy.h"
 #include "combat/cone_collider.h"
 #include "content/flight_range_drone.h"
+#include "content/planes.h"
 #include "content/widgets.h"
+#include "data/pref_keys.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/engine.h"
 #include "platform/kits/ai_plane.h"
 #include "platform/kits/aircraft.h"
 #include "platform/kits/damage.h"
+#include "platform/kits/follow_camera.h"
 #include "platform/kits/weapon.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/ui/widgets.h"
 
 namespace contrail::content {
@@ -66,6 +71,7 @@ SceneObject& AddPlayerPlane(World& world, const glm::vec3& position) {
   launch.speed = kLaunchSpeed;
   launch.steady = false;
   plane.AddComponent<DamageManager>();
+  AddPlaneBody(plane, PlaneMaterial(engine().prefs.GetInt(pref_keys::kSelectedTruck)));
 
   SceneObject& gun = AddChild(world, "Gun", plane, {0.0f, 0.0f, 5.0f});
   WeaponController& weapon = plane.AddComponent<WeaponController>();
@@ -101,6 +107,12 @@ SceneObject& AddTargetDrone(World& world, std::string name, const glm::vec3& pos
   drone.AddComponent<BoxCollider>().size = {10.0f, 2.0f, 9.0f};
   drone.AddComponent<ForwardVelocity>().speed = speed;
   drone.AddComponent<DamageManager>();
+  static const std::shared_ptr<Material> paint = [] {
+    auto m = std::make_shared<Material>("Drone");
+    m->color = {0.85f, 0.25f, 0.2f, 1.0f};
+    return m;
+  }();
+  AddPlaneBody(drone, paint);
   return drone;
 }
 
@@ -123,6 +135,18 @@ SceneObject& AddAiPlane(World& world, std::string name, const glm::vec3& positio
   weapon.roundsPerSecond = kAiRoundsPerSecond;
   plane.AddComponent<AiPlane>().skill = skill;
   return plane;
+}
+
+SceneObject& AddChaseCamera(World& world, SceneObject& target) {
+  SceneObject& rig = world.CreateObject("CameraRig");
+  rig.SetTag(std::string(Camera::kMainTag));
+  rig.transform().localPosition = target.transform().position() + glm::vec3(0.0f, 4.0f, -14.0f);
+  FollowCameraRig& follow = rig.AddComponent<FollowCameraRig>();
+  follow.target = target;
+  follow.offset = {0.0f, 4.0f, -14.0f};
+  follow.followSpeed = 8.0f;
+  rig.AddComponent<Camera>();
+  return rig;
 }
 
 }  // namespace contrail::content

@@ -19,7 +19,8 @@ SceneObject& AddFlightHud(World& world);
 SceneObject& AddGround(World& world);
 // "PlayerPlane", tagged "Player", at `position` looking along +z and launched
 // at flying speed: body, controller, stick input, chase assist, damage
-// manager and gun, with children Gun, DummyGun, PullUpStamp and Cone.
+// manager and gun, with children Body (its model), Gun, DummyGun, PullUpStamp
+// and Cone.
 SceneObject& AddPlayerPlane(World& world, const glm::vec3& position);
 // A drone tagged "Enemy" with a damage manager, flying straight and level at
 // `speed` on the heading `yawDegrees` (0 is +z).
@@ -29,5 +30,8 @@ SceneObject& AddTargetDrone(World& world, std::string name, const glm::vec3& pos
 // speed, with its gun, a damage manager and a pilot of `skill` (0..1).
 SceneObject& AddAiPlane(World& world, std::string name, const glm::vec3& position, float yawDegrees,
                         float skill);
+
+// "CameraRig", the main camera, chasing `target` from behind and above.
+SceneObject& AddChaseCamera(World& world, SceneObject& target);
 
 }  // namespace contrail::content

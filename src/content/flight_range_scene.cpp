@@ -1,4 +1,5 @@
 #include <cmath>
+#include <glm/trigonometric.hpp>
 #include <string>
 
 #include "content/flight_range_parts.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr glm::vec3 kPlayerStart{0.0f, 300.0f, 0.0f};
 constexpr float kDroneSpeed = 25.0f;
 constexpr float kCrossingSpeed = 60.0f;
-constexpr float kDegreesToRadians = 0.017453292f;
 
 }  // namespace
 
@@ -27,13 +27,13 @@ void BuildFlightRange(World& world) {
   random::Seed(range.seed);
   AddGround(world);
   AddFlightHud(world);
-  AddPlayerPlane(world, kPlayerStart);
+  AddChaseCamera(world, AddPlayerPlane(world, kPlayerStart));
   for (int i = 1; i <= range.enemies; ++i) {
     const float bearing = random::Range(0.0f, 360.0f);
     const float distance = random::Range(800.0f, 2000.0f);
-    const glm::vec3 at(kPlayerStart.x + std::sin(bearing * kDegreesToRadians) * distance,
+    const glm::vec3 at(kPlayerStart.x + std::sin(glm::radians(bearing)) * distance,
                        random::Range(250.0f, 600.0f),
-                       kPlayerStart.z + std::cos(bearing * kDegreesToRadians) * distance);
+                       kPlayerStart.z + std::cos(glm::radians(bearing)) * distance);
     const std::string name = "EnemyPlane" + std::to_string(i);
     if (range.enemy == "ai") {
       AddAiPlane(world, name, at, random::Range(0.0f, 360.0f), range.skill);

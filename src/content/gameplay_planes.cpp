@@ -49,8 +49,8 @@ std::vector<Ref<SceneObject>> AddPlayerPlanes(World& world, Minimap& minimap, Co
     if (i < stats.size()) ApplyStats(plane, stats[i]);
 
     // Drawn with the material the menu's skins paint, so the chosen skin flies.
-    SceneObject& body = world.CreateObject("Body", &plane);
-    body.AddComponent<MeshRenderer>().material = PlaneMaterial(static_cast<int>(i));
+    SceneObject& body = *plane.Find("Body");
+    body.GetComponent<MeshRenderer>()->material = PlaneMaterial(static_cast<int>(i));
     SceneObject& nose = world.CreateObject("NoseCapsule", &body);
     nose.transform().localPosition = {0.0f, 0.0f, 4.0f};
     CapsuleCollider& capsule = nose.AddComponent<CapsuleCollider>();

@@ -10,6 +10,7 @@
 #include "content/level_button.h"
 #include "content/planes.h"
 #include "platform/assets/image_decoder.h"
+#include "platform/assets/obj_mesh.h"
 #include "platform/assets/resources.h"
 
 namespace contrail::content {
@@ -17,7 +18,7 @@ namespace {
 
 // The picture for resource `path`, named after that path.
 std::optional<Texture> Picture(const std::filesystem::path& folder, const std::string& path) {
-  std::optional<Texture> texture = LoadPicture(folder, path + ".png");
+  std::optional<Texture> texture = LoadShippedPicture(folder, path + ".png");
   if (texture) texture->name = path;
   return texture;
 }
@@ -30,6 +31,11 @@ void AddSprite(Resources& resources, const std::filesystem::path& folder, const 
 }  // namespace
 
 void InstallMenuAssets(Resources& resources, const std::filesystem::path& pictureFolder) {
+  for (const char* model : {"Plane", "Ring"}) {
+    const std::string path = std::string("Models/") + model;
+    if (std::optional<Mesh> mesh = LoadObjMesh(pictureFolder / (path + ".obj"), path))
+      resources.Add(path, std::move(*mesh));
+  }
   // The shipped tables say which pictures exist: one skin texture per plane
   // and skin, one picture per level.
   const DataModel shipped = InitialSave().data;

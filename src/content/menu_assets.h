@@ -1,5 +1,6 @@
 #pragma once
-// What the menus load by path: the planes' models ("Shop/Characters/<name>"),
+// What the menus load by path: the low-poly models ("Models/Plane",
+// "Models/Ring", from OBJ files), the planes' models ("Shop/Characters/<name>"),
 // their skin textures ("Shop/CharacterTextures/<plane>/<skin>"), the level
 // button template ("UI/Level/LevelTemplate"), the level pictures
 // ("UI/LevelImages/<imageLink>") and the lock picture ("UI/Lock").

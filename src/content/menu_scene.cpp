@@ -1,5 +1,10 @@
 // The menu scene: main menu, plane and skin carousels, level grid and loading
 // screen, one panel at a time under the screen switcher.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "content/cross_promotion.h"
 #include "content/menu_panels.h"
 #include "content/menu_scene_parts.h"
 #include "content/scenes.h"
@@ -9,9 +14,13 @@
 #include "menu/character_selection_t20.h"
 #include "menu/main_menu.h"
 #include "menu/main_ui_handler.h"
+#include "menu/menu_back_key.h"
 #include "menu/settings_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/ui/widgets.h"
+#include "platform/math/look_rotation.h"
+#include "platform/render/camera.h"
 
 namespace contrail::content {
 namespace {
@@ -27,7 +36,19 @@ SceneObject& BuildMainPanel(World& world, SceneObject& canvas, MainUIHandler& ui
   AddButton(world, "RateUS", panel, "Rate us", Call(ui, &MainUIHandler::RateUS));
   AddButton(world, "MoreGame", panel, "More games", Call(ui, &MainUIHandler::MoreGame));
   AddButton(world, "ShowRewarded", panel, "Watch a video", Call(ads, &ADSHelper::ShowRewarded));
+  BuildPromotionButton(world, panel);
   return panel;
+}
+
+// The back key on `panel` presses its own back button, so the two cannot
+// drift apart; a press the button refuses does nothing.
+MenuBackKey::Route PressBackButton(SceneObject& panel, std::string_view name) {
+  SceneObject* found = panel.Find(name);
+  Button* button = found ? found->GetComponent<Button>() : nullptr;
+  if (!button) throw std::logic_error(panel.name() + " has no back button " + std::string(name));
+  return {panel, [back = Ref<Button>(*button)] {
+            if (Button* live = back.TryGet()) live->Press();
+          }};
 }
 
 SceneObject& BuildLoadingPanel(World& world, SceneObject& canvas) {
@@ -38,13 +59,34 @@ SceneObject& BuildLoadingPanel(World& world, SceneObject& canvas) {
 
 }  // namespace
 
+namespace {
+
+// The carousel's stage stands above the ground; the hangar camera looks over
+// it at the landscape the menus stand in.
+constexpr glm::vec3 kStage{0.0f, 3.0f, 0.0f};
+
+void AddHangarCamera(World& world) {
+  SceneObject& eye = world.CreateObject("HangarCamera");
+  eye.SetTag(std::string(Camera::kMainTag));
+  const glm::vec3 at = kStage + glm::vec3(6.0f, 9.0f, -24.0f);
+  eye.transform().localPosition = at;
+  const glm::vec3 lookAt = kStage + glm::vec3(-20.0f, 40.0f, 200.0f);
+  if (auto facing = LookRotation(lookAt - at, {0.0f, 1.0f, 0.0f}))
+    eye.transform().localRotation = *facing;
+  eye.AddComponent<Camera>().fieldOfView = 50.0f;
+}
+
+}  // namespace
+
 void BuildMenu(World& world) {
   BuildSoundManager(world);
   SceneObject& canvas = world.CreateObject("MenuCanvas");
   canvas.AddComponent<Canvas>();
   // The stage the carousels show the plane models on.
   SceneObject& stage = world.CreateObject("parentObj");
+  stage.transform().localPosition = kStage;
   SceneObject& garage = world.CreateObject("GarageScene");
+  AddHangarCamera(world);
 
   MainUIHandler& ui = world.CreateObject("MainUIHandler").AddComponent<MainUIHandler>();
   MainMenu& mainMenu = world.CreateObject("MainMenu").AddComponent<MainMenu>();
@@ -63,12 +105,26 @@ void BuildMenu(World& world) {
   ui.onStartUIScreen = UIScreens::MAIN_MENU;
 
   // The classic main menu runs only the settings button and the quit panel
-  // here; its play and garage buttons belong to the classic menu scene.
+  // here; its play and garage buttons belong to the classic menu scene, and
+  // the screen switcher starts the music.
+  mainMenu.standalone = false;
   mainMenu.MainMenuParent = mainPanel;
   mainMenu.carSelection = planes.object();
   mainMenu.GarageScene = garage;
-  mainMenu.SettingsMenu = BuildSettingsPanel(world, canvas).object();
-  BuildExitMenu(world, canvas, mainMenu);
+  SceneObject& settingsPanel = BuildSettingsPanel(world, canvas).object();
+  mainMenu.SettingsMenu = settingsPanel;
+  SceneObject& exitPanel = BuildExitMenu(world, canvas, mainMenu);
+
+  // The quit panel belongs over the main buttons only; elsewhere the back key
+  // steps back one screen, and on the loading screen it does nothing.
+  world.CreateObject("MenuBackKey").AddComponent<MenuBackKey>().routes = {
+      PressBackButton(exitPanel, "DontQuit"),
+      PressBackButton(settingsPanel, "OnBack"),
+      {mainPanel, Call(mainMenu, &MainMenu::OnBackKey)},
+      PressBackButton(planes.object(), "robotSelectionBack"),
+      PressBackButton(skinPanel, "bikeSelection_Back"),
+      PressBackButton(levelPanel, "levelSelection_OnBackClick"),
+  };
 }
 
 }  // namespace contrail::content

@@ -6,6 +6,9 @@
 #include "menu/mat_handler.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/engine.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/renderer.h"
 
 namespace contrail::content {
 namespace {
@@ -33,10 +36,19 @@ void ResetPlaneMaterials() {
   for (std::shared_ptr<Material>& material : Materials()) material.reset();
 }
 
+SceneObject& AddPlaneBody(SceneObject& plane, std::shared_ptr<Material> material) {
+  SceneObject& body = plane.world().CreateObject("Body", &plane);
+  // A world without an engine (a test's) has no models: the body draws as a placeholder.
+  if (Engine::HasCurrent())
+    body.AddComponent<MeshFilter>().sharedMesh = engine().resources.Load<Mesh>("Models/Plane");
+  body.AddComponent<MeshRenderer>().material = std::move(material);
+  return body;
+}
+
 Template PlaneModel(int plane) {
   return Template{kPlaneNames.at(static_cast<std::size_t>(plane)), [plane](SceneObject& root) {
                     root.AddComponent<MatHandler>().MyMaterials = PlaneMaterial(plane);
-                    root.world().CreateObject("Body", &root);
+                    AddPlaneBody(root, PlaneMaterial(plane));
                   }};
 }
 

@@ -18,6 +18,9 @@ std::shared_ptr<Material> PlaneMaterial(int plane);
 // Fresh, unpainted materials: every start of the game begins with these.
 void ResetPlaneMaterials();
 
+// A child "Body" of `plane` drawn as the plane model ("Models/Plane") in `material`.
+SceneObject& AddPlaneBody(SceneObject& plane, std::shared_ptr<Material> material);
+
 // The menu model of plane `plane`: a root named after the plane carrying a
 // MatHandler with the plane's material, and its body.
 Template PlaneModel(int plane);

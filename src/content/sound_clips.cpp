@@ -23,9 +23,12 @@ double NoteHz(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.
 double WaveAt(Wave wave, double phase) {  // phase in cycles
   const double t = phase - std::floor(phase);
   switch (wave) {
-    case Wave::Sine: return std::sin(2 * std::numbers::pi * t);
-    case Wave::Triangle: return 4 * std::abs(t - 0.5) - 1;
-    case Wave::Pulse: return t < 0.3 ? 0.8 : -0.8;
+    case Wave::Sine:
+      return std::sin(2 * std::numbers::pi * t);
+    case Wave::Triangle:
+      return 4 * std::abs(t - 0.5) - 1;
+    case Wave::Pulse:
+      return t < 0.3 ? 0.8 : -0.8;
   }
   return 0;
 }
@@ -40,8 +43,8 @@ void AddNote(std::vector<float>& track, double start, double seconds, int midiNo
   const double attack = 0.005, release = 0.03;
   for (std::size_t i = 0; i < count && first + i < track.size(); ++i) {
     const double t = static_cast<double>(i) / kRate;
-    const double envelope = std::min({1.0, t / attack, (seconds - t) / release}) *
-                            std::exp(-fadePerSecond * t);
+    const double envelope =
+        std::min({1.0, t / attack, (seconds - t) / release}) * std::exp(-fadePerSecond * t);
     track[first + i] += static_cast<float>(level * envelope * WaveAt(wave, hz * t));
   }
 }
@@ -88,7 +91,8 @@ std::shared_ptr<const AudioClip> GameplayTheme() {
   const int bass[] = {33, 29, 36, 31};
   for (int i = 0; i < 4; ++i) {
     for (int step = 0; step < 8; ++step)
-      AddNote(track, i * bar + step * eighth, eighth, bass[i] + (step % 2) * 12, 0.16, Wave::Pulse, 10);
+      AddNote(track, i * bar + step * eighth, eighth, bass[i] + (step % 2) * 12, 0.16, Wave::Pulse,
+              10);
     AddChord(track, i * bar, bar / 2, chords[i], 0.08, Wave::Triangle);
     AddChord(track, i * bar + bar * 0.75, bar / 4, chords[i], 0.06, Wave::Triangle);
   }
@@ -104,7 +108,8 @@ std::shared_ptr<const AudioClip> ButtonClick() {
     noise = noise * 1664525u + 1013904223u;
     const double white = static_cast<double>(noise >> 8) / (1u << 23) - 1;
     const double fade = std::exp(-120 * t);
-    track[i] = static_cast<float>(fade * (0.5 * std::sin(2 * std::numbers::pi * 2200 * t) + 0.2 * white));
+    track[i] =
+        static_cast<float>(fade * (0.5 * std::sin(2 * std::numbers::pi * 2200 * t) + 0.2 * white));
   }
   return Finish("ButtonClick", std::move(track));
 }
@@ -136,7 +141,8 @@ std::shared_ptr<const AudioClip> LevelMenuTheme() {
   const Triad chords[] = {{53, 57, 60}, {50, 53, 57}, {46, 50, 53}, {48, 52, 55}};
   const int melody[] = {72, 69, 67, 69, 74, 72, 69, 65, 70, 69, 67, 65, 67, 69, 72, 67};
   for (int i = 0; i < 4; ++i) AddChord(track, i * bar, bar, chords[i], 0.09, Wave::Sine);
-  for (int i = 0; i < 16; ++i) AddNote(track, i * quarter, quarter, melody[i], 0.2, Wave::Triangle, 5);
+  for (int i = 0; i < 16; ++i)
+    AddNote(track, i * quarter, quarter, melody[i], 0.2, Wave::Triangle, 5);
   return Finish("LevelMenuTheme", std::move(track));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Relays the enabling and disabling of the cross-promotion button's object
-// to calls bound in the scene.
+// Forwards its object's enabling and disabling to events bound in the scene,
+// so that a panel can show and hide a widget that lives elsewhere (the
+// cross-promotion button) as the panel itself is shown and hidden.
 #include "platform/core/component.h"
 #include "platform/ui/widgets.h"
 
@@ -8,11 +9,11 @@ namespace contrail {
 
 class CrossPromotionEnableDisable : public Component {
  public:
-  Event enableEvent;
-  Event disableEvent;
+  Event onEnable;
+  Event onDisable;
 
-  void OnEnable() override { enableEvent.Invoke(); }
-  void OnDisable() override { disableEvent.Invoke(); }
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace contrail

@@ -12,11 +12,15 @@ namespace contrail {
 void MainMenu::OnFirstFrame() {
   ExitBool = true;
   GarageScene->SetActive(false);
-  play_sound::Music(&SoundManager::bgSound);
+  if (standalone) play_sound::Music(&SoundManager::bgSound);
 }
 
 void MainMenu::OnFrame() {
-  if (!engine().input.GetKeyDown("Escape") || !ExitBool) return;
+  if (standalone && engine().input.GetKeyDown("Escape")) OnBackKey();
+}
+
+void MainMenu::OnBackKey() {
+  if (!ExitBool) return;
   log::Info("Escape Key pressed");
   ExitMenu->SetActive(true);
   engine().audio.SetPaused(true);

@@ -21,6 +21,7 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/on_screen_controls.h"
 #include "support/engine_test.h"
+#include "support/offline_promotion.h"
 
 namespace contrail::testing {
 namespace {
@@ -63,7 +64,8 @@ TEST_F(GamePlaySceneTest, EachPickFliesItsLevelWithItsPlaneFollowedByTheCamera) 
     EXPECT_EQ(world().FindFirst<Minimap>()->target, controller->Vehicle[plane]);
     ASSERT_NE(Camera::Main(world()), nullptr);
     EXPECT_EQ(world().FindWithTag("Player"), &Plane(plane));
-    EXPECT_TRUE(logged.errors().empty()) << logged.errors().front();
+    const auto errors = WithoutOfflinePromotion(logged.errors());
+    EXPECT_TRUE(errors.empty()) << errors.front();
   }
 }
 
@@ -146,7 +148,8 @@ TEST_F(GamePlaySceneTest, EveryLevelFliesWithoutAFault) {
     engine->input.SetButton("ChaseBool", false);
     engine->input.SetButton("FireBool", true);
     Frames(20 * 60);
-    EXPECT_TRUE(logged.errors().empty()) << logged.errors().front();
+    const auto errors = WithoutOfflinePromotion(logged.errors());
+    EXPECT_TRUE(errors.empty()) << errors.front();
   }
 }
 

@@ -42,14 +42,6 @@ class MainMenuTest : public MenuEngineTest {
             mainMenu->GarageScene->activeSelf(), mainMenu->carSelection->activeSelf(),
             mainMenu->ExitMenu->activeSelf()};
   }
-  void PressEscape() {
-    engine->input.SetKey("Escape", true);
-    Frames(1);
-    engine->input.EndFrame();
-    engine->input.SetKey("Escape", false);
-    Frames(1);
-    engine->input.EndFrame();
-  }
 
   Ref<MainMenu> mainMenu;
 };
@@ -105,12 +97,12 @@ TEST_F(MainMenuTest, BackKeyOffersToQuitOnlyFromTheMainButtons) {
   Boot();
   mainMenu->OnButtonClick("Play");
   logged.clear();
-  PressEscape();
+  TapKey("Escape");
   EXPECT_FALSE(mainMenu->ExitMenu->activeSelf());
   EXPECT_THAT(logged.lines(), IsEmpty());
 
   mainMenu->OnButtonClick("BackToMain");
-  PressEscape();
+  TapKey("Escape");
   EXPECT_TRUE(mainMenu->ExitMenu->activeSelf());
   EXPECT_TRUE(engine->audio.paused());
   EXPECT_EQ(logged.Count("log: Escape Key pressed"), 1);

@@ -6,11 +6,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/core/world.h"
 #include "platform/engine.h"
+#include "platform/storage/temp_folder.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
 
 namespace contrail::testing {
 
@@ -34,6 +35,16 @@ class EngineTest : public ::testing::Test {
   World& world() { return engine->world; }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) engine->world.Frame(kFrame);
+  }
+  // A key down for one frame and let go in the next, as a player taps it;
+  // the edges are cleared after each frame as the front end does.
+  void TapKey(std::string_view key) {
+    engine->input.SetKey(key, true);
+    Frames(1);
+    engine->input.EndFrame();
+    engine->input.SetKey(key, false);
+    Frames(1);
+    engine->input.EndFrame();
   }
 
   TempFolder temp_{"contrail-engine"};

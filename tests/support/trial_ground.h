@@ -12,7 +12,7 @@
 #include "platform/core/world.h"
 #include "platform/engine.h"
 #include "platform/kits/damage.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail::testing {
 

@@ -18,6 +18,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,9 @@ class SequenceScheduler {
   struct Slot {
     Sequence::Handle handle;
     Component* owner = nullptr;
+    // The owner's entry in `owned_` (references into an unordered map stay
+    // valid while it grows), so that ending a sequence needs no lookup.
+    std::vector<std::uint32_t>* ownerSlots = nullptr;
     std::string name;
     std::uint32_t generation = 0;
     bool running = false;
@@ -109,6 +113,7 @@ class SequenceScheduler {
     std::function<bool()> condition;
   };
 
+  std::vector<std::uint32_t>& OwnedBy(const Component& owner);
   void Resume(std::uint32_t slot);
   void End(std::uint32_t slot);
   void Finish(std::uint32_t slot);
@@ -117,6 +122,12 @@ class SequenceScheduler {
 
   const Clock& clock_;
   SlotPool<Slot> slots_;
+  // The running sequences of each owner. An entry stays while its owner is
+  // active, so that the next sequence it starts reuses it; it goes when the
+  // owner's sequences all end with it (deactivation, destruction).
+  std::unordered_map<const Component*, std::vector<std::uint32_t>> owned_;
+  const Component* lastOwner_ = nullptr;
+  std::vector<std::uint32_t>* lastOwned_ = nullptr;
   std::vector<Wait> waits_;
   std::vector<Wait> stillWaiting_;
 };
@@ -127,6 +138,9 @@ inline SequenceScheduler& SchedulerOf(Sequence::Handle h) { return *h.promise().
 
 // Waits this many seconds of game time; 0 waits one frame, also at time scale 0.
 struct WaitSeconds {
+  // Spelt out, since clang 14 (the fuzz build) cannot make an aggregate from
+  // parentheses.
+  constexpr explicit WaitSeconds(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const {
@@ -137,6 +151,7 @@ struct WaitSeconds {
 
 // Waits this many seconds of real time, whatever the time scale.
 struct WaitRealSeconds {
+  constexpr explicit WaitRealSeconds(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const {

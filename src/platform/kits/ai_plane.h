@@ -29,11 +29,11 @@ class AiPlane : public Component {
   float climbAngle = 30.0f;        // degrees, nose up while climbing away from the ground
   float maxClimbAngle = 45.0f;     // degrees, steepest pitch of the pursuit
   float maxRollAngle = 70.0f;      // degrees, steepest bank
-  float throttle = 0.2f;
-  float fireRange = 1000.0f;     // world units
-  float gunCone = 6.0f;          // degrees: the gun turns toward a lead point this near the nose
-  float separation = 150.0f;     // world units kept from other AI planes
-  float tailDistance = 1000.0f;  // a player this close, nose on, makes it evade
+  float throttle = 0.2f;           // a little under the player's cruise
+  float fireRange = 1000.0f;       // world units
+  float gunCone = 6.0f;            // degrees: the gun turns toward a lead point this near the nose
+  float separation = 150.0f;       // world units kept from other AI planes
+  float tailDistance = 1000.0f;    // a player this close, nose on, makes it evade
 
   // Derived from skill.
   float InputLimit() const;    // 0..1 share of full roll, pitch and yaw input
@@ -63,7 +63,7 @@ class AiPlane : public Component {
   double seenAt_ = 0;
   glm::vec3 seenPosition_{0.0f};  // the player as last seen
   glm::vec3 seenVelocity_{0.0f};
-  glm::vec3 aimError_{0.0f};    // unit-free offset direction, redrawn each look
+  glm::vec3 aimError_{0.0f};    // offset of the lead point per unit of distance, redrawn each look
   glm::vec3 avoidPoint_{0.0f};  // where to fly while avoiding
   double evadeUntil_ = 0;
   int evadeKind_ = 0;    // 0 break, 1 jink, 2 climb

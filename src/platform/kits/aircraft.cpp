@@ -170,7 +170,9 @@ void StickInput::OnPhysics() {
   if (input->GetKey("R") || input->GetButton("ThrottleUp")) controller->throttleLever += travel;
   if (input->GetKey("F") || input->GetButton("ThrottleDown")) controller->throttleLever -= travel;
   controller->throttleLever = std::clamp(controller->throttleLever, 0.0f, 1.0f);
-  controller->Steer(input->stick().x, input->stick().y, 0, input->GetButton("Brake"));
+  const float yaw =
+      (input->GetButton("YawRight") ? 1.0f : 0.0f) - (input->GetButton("YawLeft") ? 1.0f : 0.0f);
+  controller->Steer(input->stick().x, input->stick().y, yaw, input->GetButton("Brake"));
 }
 
 // ---- engine sound -----------------------------------------------------------

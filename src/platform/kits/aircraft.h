@@ -84,8 +84,9 @@ class AircraftController : public Component {
 
 // The player's stick: every physics step passes the joystick to the plane's
 // controller (x rolls, y pitches) with the "Brake" virtual button as air
-// brakes, and works the throttle lever: key R or the "ThrottleUp" button
-// opens it, key F or "ThrottleDown" closes it, at throttleRate per second.
+// brakes, the "YawLeft" and "YawRight" virtual buttons as yaw, and works the
+// throttle lever: key R or the "ThrottleUp" button opens it, key F or
+// "ThrottleDown" closes it, at throttleRate per second.
 class StickInput : public Component {
  public:
   float throttleRate = 0.5f;  // lever travel per second of game time

@@ -45,6 +45,8 @@ void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
 
 glm::vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
 
+const PhysicsStats& PhysicsWorld::stats() const { return impl_->stats; }
+
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance,
                                                 const SceneObject* ignore) const {
@@ -83,12 +85,6 @@ RigidBody* Collider::attachedRigidbody() const {
 }
 
 // ---- rigid bodies -----------------------------------------------------------
-
-btRigidBody* RigidBody::simulated() const {
-  if (slot_ == kNoSlot) return nullptr;
-  PhysicsWorld::Impl* physics = PhysicsWorld::For(world());
-  return physics ? physics->bodies[slot_].body.get() : nullptr;
-}
 
 RigidBody::~RigidBody() {
   if (slot_ == kNoSlot) return;

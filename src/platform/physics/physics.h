@@ -99,8 +99,11 @@ class RigidBody : public Component {
 
  private:
   friend class PhysicsWorld;
-  btRigidBody* simulated() const;
+  btRigidBody* simulated() const { return simulated_; }
   std::uint32_t slot_ = ~0u;  // the physics world's record while simulated
+  // Its Bullet body while simulated, kept here so that the game's many
+  // velocity and force calls need no look-up of the physics world.
+  btRigidBody* simulated_ = nullptr;
 };
 
 // What a solid contact reports to one side of it.
@@ -119,6 +122,13 @@ struct RaycastHit {
   float distance = 0.0f;
 };
 
+// Counts of the sync's work since the physics world began, for tests and
+// benchmarks: how often a collider was read and a shape was built.
+struct PhysicsStats {
+  std::uint64_t collidersRead = 0;
+  std::uint64_t shapesBuilt = 0;
+};
+
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(World& world);
@@ -131,6 +141,7 @@ class PhysicsWorld {
 
   void SetGravity(const glm::vec3& gravity);
   glm::vec3 gravity() const;
+  const PhysicsStats& stats() const;
 
   // The nearest solid collider hit by the ray within maxDistance; triggers
   // are not hit. Colliders of `ignore`'s body (or of `ignore` itself, when it

@@ -43,7 +43,7 @@ void PhysicsWorld::Impl::UpdateMass(BodyRecord& body) {
     const btVector3 half = (high - low) * 0.5f;
     halfThickness = std::max(half[half.minAxis()], btScalar(0.01f));
   }
-  rb.setCcdMotionThreshold(halfThickness);
+  body.sweepThreshold = halfThickness;
 }
 
 void PhysicsWorld::Impl::AddBodyToWorld(BodyRecord& body) {

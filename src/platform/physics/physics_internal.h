@@ -43,6 +43,34 @@ struct ShapeKey {
   bool operator==(const ShapeKey&) const = default;
 };
 
+// The same shape, but for rounding: a scale read off a turning world matrix
+// differs in its last bits from step to step, and a rebuild costs far more
+// than the difference matters.
+bool SameShape(const ShapeKey& a, const ShapeKey& b);
+
+// What a collider's shape and place are read from, as it stood at the last
+// step: its fields, its object and every ancestor, and their local
+// transforms up to its frame (the body, or the world). Equal inputs give an
+// equal shape and place, so the collider is left as it is; other ancestors
+// mean it may belong to another body.
+struct ColliderInputs {
+  struct Local {
+    const SceneObject* object = nullptr;
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1, 0, 0, 0};
+    glm::vec3 scale{1.0f};
+    bool operator==(const Local&) const = default;
+  };
+  enum class Change { None, Moved, Reparented };
+  glm::vec3 center{0.0f};
+  glm::vec3 size{0.0f};  // radius, box size, or capsule radius, height and direction
+  const Mesh* mesh = nullptr;
+  bool convex = true;
+  bool trigger = false;
+  bool read = false;  // false until first read: nothing is equal to it
+  std::vector<Local> chain;
+};
+
 struct ColliderRecord {
   Collider* collider = nullptr;      // nullptr: a free slot
   ShapeKind type = ShapeKind::None;  // which collider class it is
@@ -54,10 +82,10 @@ struct ColliderRecord {
   bool badInputLogged = false;
   bool concaveOnBodyLogged = false;
   ShapeKey key;
+  ColliderInputs inputs;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> own;         // static colliders and triggers
   btTransform pose = btTransform::getIdentity();  // world pose, or pose in the body
-  std::vector<const SceneObject*> chain;          // the ancestors the body was found along
 };
 
 struct BodyRecord {
@@ -75,9 +103,11 @@ struct BodyRecord {
   bool badInputLogged = false;
   glm::vec3 writtenPosition{0.0f};
   glm::quat writtenRotation{1, 0, 0, 0};
+  btMatrix3x3 writtenBasis{btMatrix3x3::getIdentity()};  // the Bullet basis last written back
   glm::vec3 velocityBefore{0.0f};  // at the start of the step, for contact reports
   btTransform poseBefore = btTransform::getIdentity();  // at the start of the step, for sweeps
-  bool swept = false;                                   // moved far enough this step to be swept
+  // The motion threshold: a step longer than this is swept (physics_sweeps.cpp).
+  btScalar sweepThreshold = 0;
 };
 
 // One touching pair of colliders in a step; `a` has the lower serial.
@@ -115,6 +145,8 @@ struct PhysicsWorld::Impl {
   std::uint32_t nextSerial = 1;
 
   std::vector<Touch> touches, previous, leaving;
+  std::vector<std::uint32_t> swept;  // the bodies that moved far enough this step to be swept
+  PhysicsStats stats;
 
   // Registration (physics_registration.cpp).
   void AddCollider(Collider& collider);
@@ -136,7 +168,9 @@ struct PhysicsWorld::Impl {
   void SyncColliders();
   void WriteBack();
   // Continuous collision (physics_sweeps.cpp).
-  void StopFastBodiesAtSolids();
+  // Whether the body moved far enough to be swept; if it ran into a solid on
+  // its way, it is stopped there.
+  bool StopAtSolids(std::uint32_t slot);
   void SweepTriggers();
   std::optional<btVector3> ContactNormal(const btCollisionObject& self,
                                          const btCollisionObject& other);
@@ -153,8 +187,10 @@ struct PhysicsWorld::Impl {
   const ColliderRecord* ColliderOf(const btCollisionObject& object, int childIndex) const;
   // Registration (physics_registration.cpp).
   void Attach(std::uint32_t slot);
-  bool ChainChanged(const ColliderRecord& record) const;
   void ReattachBelow(const SceneObject& object);
+  // What changed in a collider's inputs since the last step, keeping the
+  // new ones (physics_changes.cpp).
+  ColliderInputs::Change ReadInputs(ColliderRecord& record) const;
   // Shapes and places (physics_shapes.cpp).
   void Refresh(std::uint32_t slot, bool force);
   void Place(std::uint32_t slot);

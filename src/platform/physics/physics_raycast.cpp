@@ -67,8 +67,7 @@ struct NearestSolid : btCollisionWorld::RayResultCallback {
 
 std::optional<RaycastHit> PhysicsWorld::Impl::Raycast(const glm::vec3& origin,
                                                       const glm::vec3& direction, float maxDistance,
-                                                      const SceneObject* ignore,
-                                                      bool groundOnly) {
+                                                      const SceneObject* ignore, bool groundOnly) {
   const float length = glm::length(direction);
   if (!(length > 0) || !std::isfinite(length) || !(maxDistance > 0) || !Finite(origin))
     return std::nullopt;

@@ -30,6 +30,7 @@ void PhysicsWorld::Impl::AddCollider(Collider& collider) {
   record.body = kNoSlot;
   record.attachDirty = true;
   record.key = ShapeKey{};
+  record.inputs = ColliderInputs{};
   collider.slot_ = slot;
   Attach(slot);
 }
@@ -41,7 +42,6 @@ void PhysicsWorld::Impl::RemoveCollider(std::uint32_t slot) {
   record.collider->slot_ = kNoSlot;
   record.collider = nullptr;
   record.shape.reset();
-  record.chain.clear();
   record.badInputLogged = false;
   record.concaveOnBodyLogged = false;
   ++record.generation;
@@ -77,6 +77,7 @@ void PhysicsWorld::Impl::AddBody(RigidBody& rigidbody) {
   record.gravityVersion = 0;
   record.badInputLogged = false;
   rigidbody.slot_ = slot;
+  rigidbody.simulated_ = record.body.get();
   ApplySettings(record);
   UpdateMass(record);
   AddBodyToWorld(record);
@@ -102,25 +103,26 @@ void PhysicsWorld::Impl::RemoveBody(std::uint32_t slot) {
   record.compound.reset();
   bodyByObject.erase(&record.rigidbody->object());
   record.rigidbody->slot_ = kNoSlot;
+  record.rigidbody->simulated_ = nullptr;
   record.rigidbody = nullptr;
   ++record.generation;
   bodies.Release(slot);
 }
 
 void PhysicsWorld::Impl::ReattachBelow(const SceneObject& object) {
-  for (const auto& component : object.components())
-    if (auto* collider = dynamic_cast<Collider*>(component.get());
-        collider && collider->slot_ != kNoSlot)
-      Attach(collider->slot_);
-  for (const SceneObject* child : object.children()) ReattachBelow(*child);
+  WalkHierarchy(object, [&](const SceneObject& o) {
+    for (const auto& component : o.components())
+      if (auto* collider = dynamic_cast<Collider*>(component.get());
+          collider && collider->slot_ != kNoSlot)
+        Attach(collider->slot_);
+    return Walk::Children;
+  });
 }
 
 // Finds the collider's body along its ancestors and places it there.
 void PhysicsWorld::Impl::Attach(std::uint32_t slot) {
   ColliderRecord& record = colliders[slot];
   const SceneObject& object = record.collider->object();
-  record.chain.clear();
-  for (const SceneObject* o = object.parent(); o; o = o->parent()) record.chain.push_back(o);
   const std::uint32_t body = BodyAbove(object);
   const bool wasDirty = std::exchange(record.attachDirty, false);
   if (body == record.body && !wasDirty) return;
@@ -129,15 +131,6 @@ void PhysicsWorld::Impl::Attach(std::uint32_t slot) {
   record.body = body;
   if (body != kNoSlot) bodies[body].members.push_back(slot);
   Refresh(slot, true);
-}
-
-bool PhysicsWorld::Impl::ChainChanged(const ColliderRecord& record) const {
-  const SceneObject* o = record.collider->object().parent();
-  for (const SceneObject* expected : record.chain) {
-    if (o != expected) return true;
-    o = o->parent();
-  }
-  return o != nullptr;
 }
 
 }  // namespace contrail

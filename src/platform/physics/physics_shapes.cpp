@@ -83,6 +83,7 @@ class ConcaveMeshShape : public btBvhTriangleMeshShape {
 
 // Reads the collider's shape and pose; false for values that are not numbers.
 bool PhysicsWorld::Impl::ReadCollider(ColliderRecord& record, ShapeKey& key, btTransform& pose) {
+  ++stats.collidersRead;
   Collider& collider = *record.collider;
   // Solids of a body sit in its compound; everything else has its own world pose.
   const SceneObject* base = record.body != kNoSlot && !collider.isTrigger
@@ -191,6 +192,7 @@ bool PhysicsWorld::Impl::BuildShape(ColliderRecord& record, const ShapeKey& key)
       break;
     }
   }
+  ++stats.shapesBuilt;
   return true;
 }
 
@@ -200,12 +202,20 @@ void PhysicsWorld::Impl::Refresh(std::uint32_t slot, bool force) {
   ColliderRecord& record = colliders[slot];
   ShapeKey key;
   btTransform pose;
+  // Attaching to another body re-reads the inputs here, so the next step
+  // compares with what was read now.
+  if (force) ReadInputs(record);
   if (!ReadCollider(record, key, pose)) return;
   const bool placed = record.own || record.childIndex >= 0;
-  if (force || !placed || !(key == record.key)) {
+  const bool sameShape = SameShape(key, record.key);
+  if (force || !placed || !sameShape) {
     Unplace(slot);
-    if (!(key == record.key) || !record.shape) BuildShape(record, key);
-    record.key = key;
+    // The key stays the one the shape was built from, so slow drift adds up
+    // to a rebuild once it matters.
+    if (!sameShape || !record.shape) {
+      BuildShape(record, key);
+      record.key = key;
+    }
     record.pose = pose;
     Place(slot);
     return;

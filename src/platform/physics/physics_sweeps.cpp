@@ -112,78 +112,72 @@ btVector3 PhysicsWorld::Impl::SupportPoint(const BodyRecord& body, const btTrans
   return best;
 }
 
-void PhysicsWorld::Impl::StopFastBodiesAtSolids() {
-  for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
-    BodyRecord& body = bodies[slot];
-    body.swept = false;
-    if (!body.rigidbody || body.kinematic || body.solids.empty()) continue;
-    btRigidBody& rb = *body.body;
-    const btScalar threshold = rb.getCcdMotionThreshold();
-    const btVector3 from = body.poseBefore.getOrigin();
-    const btTransform end = rb.getWorldTransform();
-    const btVector3 motion = end.getOrigin() - from;
-    if (!(threshold > 0) || motion.length2() <= threshold * threshold) continue;
-    body.swept = true;
+bool PhysicsWorld::Impl::StopAtSolids(std::uint32_t slot) {
+  BodyRecord& body = bodies[slot];
+  btRigidBody& rb = *body.body;
+  const btScalar threshold = body.sweepThreshold;
+  if (!(threshold > 0)) return false;
+  const btVector3 from = body.poseBefore.getOrigin();
+  const btVector3 motion = rb.getWorldTransform().getOrigin() - from;
+  if (motion.length2() <= threshold * threshold) return false;
+  const btTransform end = rb.getWorldTransform();
 
-    const btScalar length = motion.length();
-    const btVector3 way = motion / length;
-    btScalar first = 1;
-    btVector3 normal(0, 0, 0);
-    const auto consider = [&](btScalar fraction, btVector3 hitNormal,
-                              const btCollisionObject& other) {
-      // A sweep that begins inside what it hits has no usable normal; the
-      // contact the step began with has.
-      if (fraction <= kBeganInside) hitNormal = ContactNormal(rb, other).value_or(-way);
-      hitNormal.safeNormalize();
-      if (fraction < first && Deep(motion, hitNormal, threshold)) {
-        first = fraction;
-        normal = hitNormal;
-      }
-    };
-    for (std::uint32_t member : body.solids) {
-      const ColliderRecord& record = colliders[member];
-      if (!record.shape || !record.shape->isConvex()) continue;
-      EveryHit sweep(kDynamicSolid, kSolids, static_cast<int>(slot));
-      dynamics.convexSweepTest(static_cast<const btConvexShape*>(record.shape.get()),
-                               body.poseBefore * record.pose, end * record.pose, sweep);
-      for (const SweptHit& hit : sweep.hits)
-        if (hit.object->hasContactResponse()) consider(hit.fraction, hit.normal, *hit.object);
+  const btScalar length = motion.length();
+  const btVector3 way = motion / length;
+  btScalar first = 1;
+  btVector3 normal(0, 0, 0);
+  const auto consider = [&](btScalar fraction, btVector3 hitNormal,
+                            const btCollisionObject& other) {
+    // A sweep that begins inside what it hits has no usable normal; the
+    // contact the step began with has.
+    if (fraction <= kBeganInside) hitNormal = ContactNormal(rb, other).value_or(-way);
+    hitNormal.safeNormalize();
+    if (fraction < first && Deep(motion, hitNormal, threshold)) {
+      first = fraction;
+      normal = hitNormal;
     }
-    // Bullet's convex sweeps lose their way against boxes kilometres wide
-    // (ground slabs), so the body's leading and lowest points also cast rays.
-    for (const btVector3& toward : {way, btVector3(0, -1, 0)}) {
-      const btVector3 start = SupportPoint(body, body.poseBefore, toward);
-      const btVector3 path = end * (body.poseBefore.inverse() * start) - start;
-      const btScalar reach = path.length();
-      if (!(reach > 0)) continue;
-      const auto hit = Raycast(ToGlm(start), ToGlm(path), reach, &body.rigidbody->object());
-      if (!hit) continue;
-      const ColliderRecord& record = colliders[hit->collider->slot_];
-      const btCollisionObject& other =
-          record.own ? *record.own
-                     : static_cast<const btCollisionObject&>(*bodies[record.body].body);
-      consider(hit->distance / reach, ToBt(hit->normal), other);
-    }
-    if (first >= 1) continue;
-    // Where the first collider met the solid, turned as far as it had turned
-    // by then, and a little into it.
-    const btScalar approach = -way.dot(normal);
-    const btScalar travel = std::min(first * length + kOverlap / approach, length);
-    const btQuaternion turn =
-        body.poseBefore.getRotation().slerp(end.getRotation(), travel / length);
-    const btTransform stopped(turn, from + way * travel);
-    rb.setWorldTransform(stopped);
-    rb.setInterpolationWorldTransform(stopped);
-    // Ray casts before the next step see the body where it stopped.
-    dynamics.updateSingleAabb(&rb);
+  };
+  for (std::uint32_t member : body.solids) {
+    const ColliderRecord& record = colliders[member];
+    if (!record.shape || !record.shape->isConvex()) continue;
+    EveryHit sweep(kDynamicSolid, kSolids, static_cast<int>(slot));
+    dynamics.convexSweepTest(static_cast<const btConvexShape*>(record.shape.get()),
+                             body.poseBefore * record.pose, end * record.pose, sweep);
+    for (const SweptHit& hit : sweep.hits)
+      if (hit.object->hasContactResponse()) consider(hit.fraction, hit.normal, *hit.object);
   }
+  // Bullet's convex sweeps lose their way against boxes kilometres wide
+  // (ground slabs), so the body's leading and lowest points also cast rays.
+  for (const btVector3& toward : {way, btVector3(0, -1, 0)}) {
+    const btVector3 start = SupportPoint(body, body.poseBefore, toward);
+    const btVector3 path = end * (body.poseBefore.inverse() * start) - start;
+    const btScalar reach = path.length();
+    if (!(reach > 0)) continue;
+    const auto hit = Raycast(ToGlm(start), ToGlm(path), reach, &body.rigidbody->object(), false);
+    if (!hit) continue;
+    const ColliderRecord& record = colliders[hit->collider->slot_];
+    const btCollisionObject& other =
+        record.own ? *record.own : static_cast<const btCollisionObject&>(*bodies[record.body].body);
+    consider(hit->distance / reach, ToBt(hit->normal), other);
+  }
+  if (first >= 1) return true;
+  // Where the first collider met the solid, turned as far as it had turned
+  // by then, and a little into it.
+  const btScalar approach = -way.dot(normal);
+  const btScalar travel = std::min(first * length + kOverlap / approach, length);
+  const btQuaternion turn = body.poseBefore.getRotation().slerp(end.getRotation(), travel / length);
+  const btTransform stopped(turn, from + way * travel);
+  rb.setWorldTransform(stopped);
+  rb.setInterpolationWorldTransform(stopped);
+  // Ray casts before the next step see the body where it stopped.
+  dynamics.updateSingleAabb(&rb);
+  return true;
 }
 
 void PhysicsWorld::Impl::SweepTriggers() {
   const std::size_t found = touches.size();
-  for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
+  for (std::uint32_t slot : swept) {
     const BodyRecord& body = bodies[slot];
-    if (!body.rigidbody || !body.swept) continue;
     const btTransform& end = body.body->getWorldTransform();
     const btVector3 moved = end.getOrigin() - body.poseBefore.getOrigin();
     for (std::uint32_t member : body.members) {
@@ -200,6 +194,13 @@ void PhysicsWorld::Impl::SweepTriggers() {
       } else {
         continue;
       }
+      // One that moved less than its own half-thickness cannot have passed
+      // anything by: the contacts see it (the aiming cone, a kilometre long).
+      btVector3 low, high;
+      record.shape->getAabb(btTransform::getIdentity(), low, high);
+      const btVector3 half = (high - low) * 0.5f;
+      const btScalar thickness = half[half.minAxis()];
+      if ((to.getOrigin() - from.getOrigin()).length2() <= thickness * thickness) continue;
       // A solid looks for triggers only; solids it meets stop its body above.
       const int group = record.key.trigger ? kBodyTrigger : kDynamicSolid;
       EveryHit sweep(group, record.key.trigger ? MaskOf(kBodyTrigger) : kTriggers,

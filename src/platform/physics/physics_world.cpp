@@ -1,5 +1,7 @@
 // The physics world's Bullet set-up and its step: fields and transforms in,
 // one simulation step, dynamic bodies' poses out, then the contact reports.
+#include <cmath>
+
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -24,6 +26,14 @@ struct PairFilter : btOverlapFilterCallback {
     return body0 < 0 || body0 != body1;
   }
 };
+
+bool SameBasis(const btMatrix3x3& a, const btMatrix3x3& b) {
+  constexpr btScalar kTolerance = 1e-6f;
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column)
+      if (std::abs(a[row][column] - b[row][column]) > kTolerance) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -63,6 +73,7 @@ PhysicsWorld::Impl::~Impl() {
     if (!record.rigidbody) continue;
     dynamics.removeRigidBody(record.body.get());
     record.rigidbody->slot_ = kNoSlot;
+    record.rigidbody->simulated_ = nullptr;
   }
 }
 
@@ -70,7 +81,6 @@ void PhysicsWorld::Impl::Step() {
   SyncBodies();
   SyncColliders();
   dynamics.stepSimulation(kStep, 0, kStep);
-  StopFastBodiesAtSolids();
   WriteBack();
   CollectTouches();
   SweepTriggers();
@@ -108,18 +118,33 @@ void PhysicsWorld::Impl::SyncColliders() {
   for (std::uint32_t slot = 0; slot < colliders.size(); ++slot) {
     ColliderRecord& record = colliders[slot];
     if (!record.collider) continue;
-    if (record.attachDirty || ChainChanged(record)) Attach(slot);
+    const ColliderInputs::Change change = ReadInputs(record);
+    if (record.attachDirty || change == ColliderInputs::Change::Reparented) {
+      Attach(slot);
+    } else if (change == ColliderInputs::Change::None) {
+      continue;
+    }
     Refresh(slot, false);
   }
 }
 
+// Fast bodies are stopped at what they ran into before their pose is written back.
 void PhysicsWorld::Impl::WriteBack() {
-  for (BodyRecord& body : bodies) {
+  swept.clear();
+  for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
+    BodyRecord& body = bodies[slot];
     if (!body.rigidbody || body.kinematic) continue;
+    if (!body.solids.empty() && StopAtSolids(slot)) swept.push_back(slot);
     const btTransform& pose = body.body->getWorldTransform();
     Transform& t = body.rigidbody->transform();
     t.SetPosition(ToGlm(pose.getOrigin()));
-    t.SetRotation(ToGlm(pose.getRotation()));
+    // Most bodies fly without turning, and reading a quaternion off the
+    // basis is the dearer part of writing a pose back. Bullet renormalises
+    // the basis every step, so a still one differs in its last bits.
+    if (!SameBasis(pose.getBasis(), body.writtenBasis)) {
+      body.writtenBasis = pose.getBasis();
+      t.SetRotation(ToGlm(pose.getRotation()));
+    }
     body.writtenPosition = t.position();
     body.writtenRotation = t.rotation();
   }

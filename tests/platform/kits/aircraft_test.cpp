@@ -6,7 +6,9 @@
 #include <cmath>
 #include <functional>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
+#include "platform/core/clock.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/physics.h"
 #include "platform/services/audio.h"
@@ -14,8 +16,6 @@
 
 namespace contrail::testing {
 namespace {
-
-constexpr float kDegree = 0.017453292f;
 
 // Calls Move on the plane every physics step, before the controller applies it.
 class Pilot : public Component {
@@ -52,7 +52,8 @@ class AircraftTest : public EngineTest {
     return pilot;
   }
   void Seconds(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) world().Frame(0.02);
+    const int steps = static_cast<int>(seconds / Clock::kPhysicsStep + 0.5);
+    for (int i = 0; i < steps; ++i) world().Frame(Clock::kPhysicsStep);
   }
 
  private:
@@ -75,8 +76,8 @@ TEST_F(AircraftTest, ReadOutsFollowTheGamesSignConventions) {
     SCOPED_TRACE(::testing::PrintToString(c.euler.x) + " " + ::testing::PrintToString(c.euler.y) +
                  " " + ::testing::PrintToString(c.euler.z));
     plane.transform().SetLocalEulerAngles(c.euler);
-    EXPECT_NEAR(controller.RollAngle(), c.roll * kDegree, 1e-4f);
-    EXPECT_NEAR(controller.PitchAngle(), c.pitch * kDegree, 1e-4f);
+    EXPECT_NEAR(controller.RollAngle(), glm::radians(c.roll), 1e-4f);
+    EXPECT_NEAR(controller.PitchAngle(), glm::radians(c.pitch), 1e-4f);
   }
 }
 
@@ -100,7 +101,7 @@ TEST_F(AircraftTest, InputsTurnThePlaneTheirWay) {
     Seconds(0.5);
     EXPECT_GT(c.measure(*plane.GetComponent<AircraftController>()), 0.03f);
     world().Destroy(plane);
-    Seconds(0.02);
+    Seconds(Clock::kPhysicsStep);
   }
 }
 
@@ -114,7 +115,7 @@ TEST_F(AircraftTest, MoveCallsOfOneStepCombine) {
     a.Move(std::nanf(""), 0, 0, 0, false);  // counts as nothing
   });
   const AircraftController& controller = *plane.GetComponent<AircraftController>();
-  Seconds(0.02);
+  Seconds(Clock::kPhysicsStep);
   EXPECT_FLOAT_EQ(controller.RollInput(), 1.0f);  // 1.3, clamped
   EXPECT_FLOAT_EQ(controller.PitchInput(), -0.3f);
   EXPECT_FLOAT_EQ(controller.YawInput(), 0.1f);
@@ -124,10 +125,10 @@ TEST_F(AircraftTest, MoveCallsOfOneStepCombine) {
   EXPECT_LT(controller.Throttle(), 0.8f);
   EXPECT_EQ(logged.errors().size(), 1u);  // once, not every step
 
-  Seconds(0.02);
+  Seconds(Clock::kPhysicsStep);
   EXPECT_EQ(logged.errors().size(), 1u);
   twice = false;  // a step without calls: no turn, the throttle lever's setting
-  Seconds(0.02);
+  Seconds(Clock::kPhysicsStep);
   EXPECT_EQ(controller.RollInput(), 0.0f);
   EXPECT_EQ(controller.ThrottleInput(), AircraftController::kCruiseThrottle);
   EXPECT_FALSE(controller.AirBrakes());
@@ -145,7 +146,7 @@ TEST_F(AircraftTest, ADisabledControllerAppliesNothing) {
   EXPECT_EQ(controller.Throttle(), 0.0f);
 
   controller.SetEnabled(true);
-  Seconds(0.02);
+  Seconds(Clock::kPhysicsStep);
   EXPECT_NE(body.velocity(), glm::vec3(0, 0, 100));
 }
 
@@ -167,7 +168,7 @@ TEST_F(AircraftTest, CruisesAtASensibleSpeedOnHalfThrottle) {
 TEST_F(AircraftTest, AltitudeIsTheHeightAboveGroundOnly) {
   SceneObject& plane = Plane({0, 120, 0}, 0, false);
   const AircraftController& controller = *plane.GetComponent<AircraftController>();
-  Seconds(0.02);                                      // the ground's size counts from the next step
+  Seconds(Clock::kPhysicsStep);                       // the ground's size counts from the next step
   EXPECT_NEAR(controller.Altitude(), 120.0f, 1e-3f);  // its own box is not the ground
 
   // Below it: a plane (even one flagged as ground), a trigger, and a static
@@ -182,16 +183,16 @@ TEST_F(AircraftTest, AltitudeIsTheHeightAboveGroundOnly) {
   SceneObject& crate = world().CreateObject("Crate");
   crate.transform().localPosition = {0, 30, 0};
   crate.AddComponent<BoxCollider>().size = glm::vec3(4);
-  Seconds(0.02);
+  Seconds(Clock::kPhysicsStep);
   EXPECT_NEAR(controller.Altitude(), 120.0f, 1e-3f);
 
   crate.GetComponent<BoxCollider>()->isGround = true;  // a rooftop is ground
   EXPECT_NEAR(controller.Altitude(), 88.0f, 1e-3f);
   world().Destroy(below);
-  Seconds(0.02);
+  Seconds(Clock::kPhysicsStep);
 
   plane.transform().localPosition = {30000, 80, 0};  // past the ground's edge
-  Seconds(0.02);
+  Seconds(Clock::kPhysicsStep);
   EXPECT_NEAR(controller.Altitude(), plane.transform().position().y, 1e-3f);
 }
 
@@ -206,7 +207,7 @@ TEST_F(AircraftTest, StickAndEngineSoundServeThePlayersPlane) {
   sound.source = source;
   exhaust.AddComponent<EngineSound>();  // without a source it has nothing to do
 
-  Seconds(0.02);
+  Seconds(Clock::kPhysicsStep);
   EXPECT_NEAR(source.volume, 0.5f * 0.4f, 0.01f);  // about idle
   engine->input.SetStick(0.5f, -0.25f);
   engine->input.SetButton("Brake", true);
@@ -249,6 +250,42 @@ TEST_F(AircraftTest, AHandFlownTurnReversesTheHeadingInAFewSeconds) {
   EXPECT_LT(reversedAt, 4.0);
   EXPECT_GT(controller.ForwardSpeed(), 60.0f);
   EXPECT_GT(plane.transform().position().y, 600.0f);
+}
+
+}  // namespace
+}  // namespace contrail::testing
+
+namespace contrail::testing {
+namespace {
+
+TEST_F(AircraftTest, TheStickWorksTheThrottleLeverByKeyOrButton) {
+  SceneObject& plane = Plane({0, 500, 0}, 100);
+  plane.AddComponent<StickInput>();
+  const AircraftController& controller = *plane.GetComponent<AircraftController>();
+  EXPECT_EQ(controller.throttleLever, AircraftController::kCruiseThrottle);
+  struct Case {
+    const char* what;
+    bool key;  // a key, or an on-screen button
+    const char* name;
+    double seconds;
+    float lever;
+  };
+  const Case cases[] = {
+      {"R opens", true, "R", 0.5, 0.75f},
+      {"and stops at full", true, "R", 2, 1.0f},
+      {"F closes", true, "F", 1, 0.5f},
+      {"ThrottleDown closes", false, "ThrottleDown", 3, 0.0f},
+      {"ThrottleUp opens", false, "ThrottleUp", 0.4, 0.2f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.key ? engine->input.SetKey(c.name, true) : engine->input.SetButton(c.name, true);
+    Seconds(c.seconds);
+    c.key ? engine->input.SetKey(c.name, false) : engine->input.SetButton(c.name, false);
+    EXPECT_NEAR(controller.throttleLever, c.lever, 0.011f);
+  }
+  Seconds(0.02);
+  EXPECT_NEAR(controller.ThrottleInput(), 0.2f, 0.011f);  // the lever is what the engine gets
 }
 
 }  // namespace

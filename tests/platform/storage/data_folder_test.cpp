@@ -1,6 +1,7 @@
 #include "platform/storage/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/temp_folder.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -24,7 +25,7 @@ using testing::Spit;
 // exist until something creates it. Error lines logged are kept.
 class DataFolderTest : public ::testing::Test {
  protected:
-  testing::TempFolder temp_{"contrail-data"};
+  TempFolder temp_{"contrail-data"};
   const fs::path scratch_ = temp_.path();
   const fs::path root_ = scratch_ / "data";
   testing::LogCapture logged_;
@@ -134,6 +135,28 @@ TEST_F(DataFolderTest, WritesCreateTheFolderOnDemandAndReadBack) {
 
   EXPECT_EQ(folder.Read("saves/missing"), std::nullopt);
   EXPECT_TRUE(logged_.HasErrorContaining("No such file or directory"));
+}
+
+// A download or a hand-made file in the data folder may be anything: reading
+// it must neither block (a FIFO) nor run out of memory (/dev/zero).
+TEST_F(DataFolderTest, ReadsOnlyRegularFilesWithinTheCap) {
+  DataFolder folder(root_);
+  ASSERT_TRUE(folder.MakeFolder("cache"));
+  ASSERT_EQ(mkfifo((root_ / "cache/pipe").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", root_ / "cache/zero");
+  for (const char* name : {"cache/pipe", "cache/zero", "cache"}) {
+    SCOPED_TRACE(name);
+    logged_.clear();
+    EXPECT_EQ(folder.Read(name), std::nullopt);
+    ASSERT_EQ(logged_.errors().size(), 1u);
+  }
+  EXPECT_NE(logged_.errors()[0].find("not a regular file"), std::string::npos);
+  const FileBytes big = ReadRegularFile(root_ / "cache/zero", 10);
+  EXPECT_FALSE(big.bytes);
+  Spit(root_ / "cache/eleven", "eleven byte");
+  EXPECT_EQ(ReadRegularFile(root_ / "cache/eleven", 10).reason, "larger than 10 bytes");
+  EXPECT_EQ(ReadRegularFile(root_ / "cache/eleven", 11).bytes, "eleven byte");
+  EXPECT_TRUE(ReadRegularFile(root_ / "cache/missing", 10).missing);
 }
 
 TEST_F(DataFolderTest, ListsEntriesSorted) {

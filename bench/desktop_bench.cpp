@@ -1,0 +1,59 @@
+// The desktop game's frame time in flight: the flight range with the gun
+// firing, drawn at 1280 × 720 by whatever OpenGL the display offers (Mesa's
+// software renderer under Xvfb: `xvfb-run -s "-screen 0 1280x720x24"
+// build/contrail_bench --benchmark_filter=Desktop`). Skipped without a display.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "content/content.h"
+#include "frontend/desktop.h"
+#include "platform/engine.h"
+#include "platform/storage/temp_folder.h"
+
+namespace contrail {
+namespace {
+
+void BM_DesktopFlightFrame(benchmark::State& state) {
+  if (!frontend::DisplayAvailable()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  TempFolder folder("desktop-bench");
+  Engine engine(EngineOptions{folder.path()});
+  content::Install(engine);
+  engine.world.BootScene("FlightRange");
+  frontend::DesktopOptions options;
+  options.vsync = false;
+  const auto window = frontend::DesktopWindow::Open(options);
+  if (!window) {
+    state.SkipWithError("no window");
+    return;
+  }
+  engine.input.SetButton("FireBool", true);
+  window->Frame(engine, 1.0 / 60);  // loads shaders, meshes and text
+  std::vector<double> times;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    window->Frame(engine, 1.0 / 60);
+    engine.input.EndFrame();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    times.push_back(seconds);
+  }
+  window->Forget(engine);
+  std::sort(times.begin(), times.end());
+  state.counters["median_ms"] = times[times.size() / 2] * 1000;
+  state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)] * 1000;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_DesktopFlightFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace contrail

@@ -1,0 +1,358 @@
+#include "frontend/desktop.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+// The PNG writer for screenshots, compiled here and private to this file.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "frontend/frame_clock.h"
+#include "frontend/gamepad_controls.h"
+#include "frontend/keyboard_controls.h"
+#include "frontend/letterbox.h"
+#include "frontend/pointer_controls.h"
+#include "frontend/sound_player.h"
+#include "frontend/ui_renderer.h"
+#include "frontend/world_renderer.h"
+#include "platform/core/log.h"
+#include "platform/engine.h"
+#include "platform/render/camera.h"
+
+namespace contrail::frontend {
+namespace {
+
+// The window and its context, closed in reverse order.
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  ~Window() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+  }
+};
+
+bool OpenWindow(Window& w, const DesktopOptions& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    log::Error(std::string("no window: ") + SDL_GetError());
+    return false;
+  }
+  // Controllers are optional: without them the game plays on keys and mouse.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    log::Error(std::string("no game controllers: ") + SDL_GetError());
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  w.window =
+      SDL_CreateWindow("Contrail", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                       options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  if (!w.window) {
+    log::Error(std::string("no window: ") + SDL_GetError());
+    return false;
+  }
+  w.context = SDL_GL_CreateContext(w.window);
+  if (!w.context) {
+    log::Error(std::string("no OpenGL 3.3 context: ") + SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+            " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return true;
+}
+
+bool WriteScreenshot(const std::filesystem::path& file, int width, int height) {
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // The window shows no alpha; what blending left there would darken the picture.
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  // OpenGL reads rows bottom first; pictures store them top first.
+  stbi_flip_vertically_on_write(1);
+  if (!stbi_write_png(file.string().c_str(), width, height, 4, pixels.data(), width * 4)) {
+    log::Error("screenshot " + file.string() + " cannot be written");
+    return false;
+  }
+  log::Info("screenshot " + file.string());
+  return true;
+}
+
+std::optional<PadButton> PadButtonOf(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B:
+      return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X:
+      return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+      return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PadButton::DpadRight;
+    default:
+      return std::nullopt;
+  }
+}
+
+Camera* ViewCamera(World& world) {
+  if (Camera* main = Camera::Main(world)) return main;
+  return world.FindFirst<Camera>();
+}
+
+double Seconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void ReportFrameTimes(std::vector<double> times) {
+  if (times.empty()) return;
+  std::sort(times.begin(), times.end());
+  const double median = times[times.size() / 2];
+  const double p99 = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+  std::printf("frames %zu median %.2f ms p99 %.2f ms\n", times.size(), median * 1000, p99 * 1000);
+}
+
+}  // namespace
+
+class DesktopWindow::Parts {
+ public:
+  Parts(const DesktopOptions& options, std::unique_ptr<Window> window)
+      : options_(options), window_(std::move(window)), world_(textures_), ui_(textures_) {}
+
+  void Frame(Engine& engine, double dtReal) {
+    if (!controlsRead_) {
+      // Read at the start of each program the window plays.
+      const ControlSettings controls = LoadControls(engine.data);
+      keys_ = KeyboardControls(controls);
+      pad_ = GamepadControls(controls.deadZone, controls.invertY);
+      controlsRead_ = true;
+    }
+    Viewport viewport = CurrentViewport();
+    items_ = LayOut(engine.world, ViewCamera(engine.world) != nullptr);
+    PollEvents(engine, viewport);
+    viewport = CurrentViewport();
+    engine.world.Frame(dtReal, [&] { Draw(engine.world, viewport); });
+    sound_.Update(engine.world, engine.audio);
+    if (options_.screenshot && !shot_ && engine.world.clock.gameTime >= options_.screenshotAfter) {
+      shot_ = true;
+      // Drawn again after the frame's end, so the picture shows its last state.
+      Draw(engine.world, viewport);
+      ok_ = WriteScreenshot(*options_.screenshot, windowWidth_, windowHeight_);
+      engine.Quit();
+      return;
+    }
+    SDL_GL_SwapWindow(window_->window);
+  }
+
+  ~Parts() {
+    for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
+  }
+
+  void Forget() {
+    world_.effects().Forget();
+    pointer_.Cancel();
+    controlsRead_ = false;
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  Viewport CurrentViewport() {
+    SDL_GL_GetDrawableSize(window_->window, &windowWidth_, &windowHeight_);
+    return Letterbox(windowWidth_, windowHeight_);
+  }
+
+  bool Logical(const Viewport& viewport, int x, int y, glm::vec2& at) const {
+    // Mouse positions come in window units, which may differ from pixels.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_->window, &w, &h);
+    const float sx = w > 0 ? static_cast<float>(windowWidth_) / static_cast<float>(w) : 1.0f;
+    const float sy = h > 0 ? static_cast<float>(windowHeight_) / static_cast<float>(h) : 1.0f;
+    return WindowToLogical(viewport, windowHeight_,
+                           {static_cast<float>(x) * sx, static_cast<float>(y) * sy}, at);
+  }
+
+  void ToggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  void PollEvents(Engine& engine, const Viewport& viewport) {
+    SDL_Event e;
+    glm::vec2 at;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          engine.Quit();
+          break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+          if (e.key.repeat) break;
+          if (e.key.keysym.sym == SDLK_F11) {
+            if (e.type == SDL_KEYDOWN) ToggleFullscreen();
+            break;
+          }
+          keys_.Key(engine.input, SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.button == SDL_BUTTON_LEFT && Logical(viewport, e.button.x, e.button.y, at))
+            pointer_.Down(items_, at);
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.button != SDL_BUTTON_LEFT) break;
+          if (Logical(viewport, e.button.x, e.button.y, at))
+            pointer_.Up(items_, at);
+          else
+            pointer_.Cancel();
+          break;
+        case SDL_MOUSEMOTION:
+          if (Logical(viewport, e.motion.x, e.motion.y, at)) pointer_.Move(items_, at);
+          break;
+        case SDL_CONTROLLERDEVICEADDED:
+          if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+            pads_.push_back(pad);
+            log::Info(std::string("controller: ") + SDL_GameControllerName(pad));
+          }
+          break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+          std::erase_if(pads_, [&](SDL_GameController* pad) {
+            if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) != e.cdevice.which)
+              return false;
+            SDL_GameControllerClose(pad);
+            return true;
+          });
+          pad_.ReleaseAll(engine.input);
+          break;
+        case SDL_CONTROLLERAXISMOTION:
+          if (e.caxis.axis < static_cast<Uint8>(PadAxis::Count))
+            pad_.Axis(engine.input, static_cast<PadAxis>(e.caxis.axis),
+                      static_cast<float>(e.caxis.value) / 32767.0f);
+          break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+          if (const auto button = PadButtonOf(e.cbutton.button))
+            pad_.Button(engine.input, *button, e.type == SDL_CONTROLLERBUTTONDOWN);
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            keys_.ReleaseAll(engine.input);
+            pointer_.Cancel();
+          }
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+  void Draw(World& world, const Viewport& viewport) {
+    glViewport(0, 0, windowWidth_, windowHeight_);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    Camera* camera = ViewCamera(world);
+    if (camera) {
+      camera->pixelWidth = kLogicalWidth;
+      camera->pixelHeight = kLogicalHeight;
+      world_.effects().Update(world, world.clock.deltaTime);
+      const double stepLeft =
+          world.clock.timeScale > 0
+              ? std::max(0.0, Clock::kPhysicsStep - world.clock.physicsAccumulator)
+              : 0.0;
+      world_.Draw(world, *camera, stepLeft);
+    } else {
+      ui_.DrawBackground();
+    }
+    ui_.Draw(LayOut(world, camera != nullptr), pointer_.hovered(), pointer_.held());
+    ui_.EndFrame();
+    textures_.EndFrame();
+  }
+
+  const DesktopOptions options_;
+  std::unique_ptr<Window> window_;
+  int windowWidth_ = 0, windowHeight_ = 0;
+  TextureCache textures_;
+  WorldRenderer world_;
+  UiRenderer ui_;
+  SoundPlayer sound_;
+  KeyboardControls keys_;
+  GamepadControls pad_;
+  std::vector<SDL_GameController*> pads_;
+  PointerControls pointer_;
+  std::vector<UiItem> items_;
+  bool controlsRead_ = false;
+  bool shot_ = false;
+  bool ok_ = true;
+};
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const DesktopOptions& options) {
+  auto window = std::make_unique<Window>();
+  if (!OpenWindow(*window, options)) return nullptr;
+  try {
+    return std::unique_ptr<DesktopWindow>(
+        new DesktopWindow(std::make_unique<Parts>(options, std::move(window))));
+  } catch (const std::runtime_error& e) {
+    log::Error(std::string("the window cannot draw: ") + e.what());
+    return nullptr;
+  }
+}
+
+DesktopWindow::DesktopWindow(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+DesktopWindow::~DesktopWindow() = default;
+void DesktopWindow::Frame(Engine& engine, double dtReal) { parts_->Frame(engine, dtReal); }
+void DesktopWindow::Forget(Engine&) { parts_->Forget(); }
+bool DesktopWindow::ok() const { return parts_->ok(); }
+
+bool DisplayAvailable() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+int RunDesktop(Engine& engine, const DesktopOptions& options) {
+  const std::unique_ptr<DesktopWindow> window = DesktopWindow::Open(options);
+  if (!window) return 1;
+  FrameClock clock;
+  std::vector<double> frameTimes;
+  double frameStart = Seconds();
+  while (!engine.quitRequested()) {
+    window->Frame(engine, clock.Tick(Seconds()));
+    engine.input.EndFrame();
+    const double now = Seconds();
+    frameTimes.push_back(now - frameStart);
+    frameStart = now;
+    if (options.measureFrames > 0 && static_cast<int>(frameTimes.size()) > options.measureFrames) {
+      frameTimes.erase(frameTimes.begin());  // the first frame pays for loading
+      ReportFrameTimes(std::move(frameTimes));
+      break;
+    }
+  }
+  window->Forget(engine);
+  return window->ok() ? 0 : 1;
+}
+
+}  // namespace contrail::frontend

@@ -1,0 +1,98 @@
+#include "frontend/gamepad_controls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
+#include "platform/services/input.h"
+
+namespace contrail::frontend {
+namespace {
+
+// Rescaled past the dead zone, so the stick still reaches full deflection.
+glm::vec2 WithDeadZone(glm::vec2 v, float deadZone) {
+  const float length = glm::length(v);
+  if (!(length > deadZone)) return {0, 0};
+  const float scaled = std::min(1.0f, (length - deadZone) / (1 - deadZone));
+  return v / length * scaled;
+}
+
+}  // namespace
+
+std::string_view ButtonForPad(PadButton button) {
+  switch (button) {
+    case PadButton::A:
+      return "FireBool";
+    case PadButton::B:
+      return "ChaseBool";
+    case PadButton::X:
+      return "Boost";
+    case PadButton::Y:
+      return "CameraBool";
+    case PadButton::LeftShoulder:
+      return "YawLeft";
+    case PadButton::RightShoulder:
+      return "YawRight";
+    case PadButton::DpadUp:
+      return "ThrottleUp";
+    case PadButton::DpadDown:
+      return "ThrottleDown";
+    default:
+      return {};
+  }
+}
+
+void GamepadControls::Axis(Input& input, PadAxis axis, float value) {
+  if (!std::isfinite(value)) value = 0;
+  axes_[static_cast<int>(axis)] = value;
+  switch (axis) {
+    case PadAxis::LeftX:
+    case PadAxis::LeftY: {
+      const glm::vec2 stick = WithDeadZone(
+          {axes_[static_cast<int>(PadAxis::LeftX)], -axes_[static_cast<int>(PadAxis::LeftY)]},
+          deadZone_);
+      input.SetStick(stick.x, invertY_ ? -stick.y : stick.y);
+      break;
+    }
+    case PadAxis::RightTrigger:
+      if ((value >= kTriggerPressed) != fireTrigger_) {
+        fireTrigger_ = !fireTrigger_;
+        input.SetButton("FireBool", fireTrigger_ || buttons_[static_cast<int>(PadButton::A)]);
+      }
+      break;
+    case PadAxis::LeftTrigger:
+      if ((value >= kTriggerPressed) != brakeTrigger_) {
+        brakeTrigger_ = !brakeTrigger_;
+        input.SetButton("Brake", brakeTrigger_);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void GamepadControls::Button(Input& input, PadButton button, bool down) {
+  bool& held = buttons_[static_cast<int>(button)];
+  if (held == down) return;
+  held = down;
+  if (button == PadButton::Start || button == PadButton::Back) {
+    input.SetKey("Escape", down);
+    return;
+  }
+  const std::string_view control = ButtonForPad(button);
+  if (control.empty()) return;
+  // The trigger and A both fire: the gun stops when neither holds it.
+  input.SetButton(control, down || (button == PadButton::A && fireTrigger_));
+}
+
+void GamepadControls::ReleaseAll(Input& input) {
+  for (int b = 0; b < static_cast<int>(PadButton::Count); ++b)
+    Button(input, static_cast<PadButton>(b), false);
+  Axis(input, PadAxis::RightTrigger, 0);
+  Axis(input, PadAxis::LeftTrigger, 0);
+  Axis(input, PadAxis::LeftX, 0);
+  Axis(input, PadAxis::LeftY, 0);
+}
+
+}  // namespace contrail::frontend

@@ -1,0 +1,262 @@
+#include "frontend/ui_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/letterbox.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/ui/on_screen_controls.h"
+#include "platform/ui/widgets.h"
+
+namespace contrail::frontend {
+namespace {
+
+constexpr float kWidth = kLogicalWidth, kHeight = kLogicalHeight;
+constexpr float kGap = 12, kPadding = 24;
+constexpr glm::vec2 kButton{360, 54}, kBar{440, 34}, kLabel{560, 36}, kTitle{640, 64};
+constexpr glm::vec2 kCell{180, 112}, kSquare{150, 150};
+constexpr int kGridColumns = 5;
+
+template <class... Kinds>
+bool HasAny(const SceneObject& o) {
+  return ((o.GetComponent<Kinds>() != nullptr) || ...);
+}
+bool IsWidget(const SceneObject& o) {
+  return HasAny<TextLabel, Image, RawImage, Toggle, ScrollBar, PointerTarget>(o);
+}
+
+std::vector<SceneObject*> Shown(const SceneObject& o) {
+  std::vector<SceneObject*> out;
+  for (SceneObject* child : o.children())
+    if (child->activeInHierarchy()) out.push_back(child);
+  return out;
+}
+
+// Two or more children that share one name: copies of one template.
+bool IsGrid(const std::vector<SceneObject*>& children) {
+  if (children.size() < 2) return false;
+  return std::all_of(children.begin(), children.end(),
+                     [&](const SceneObject* c) { return c->name() == children.front()->name(); });
+}
+
+bool IsTitle(const SceneObject& o, const SceneObject* firstLabel) {
+  return o.GetComponent<TextLabel>() && (o.name() == "Title" || &o == firstLabel);
+}
+
+bool IsOnScreenControl(const SceneObject& o) {
+  return o.GetComponent<Joystick>() || o.GetComponent<VirtualButton>();
+}
+
+class Layout {
+ public:
+  explicit Layout(bool worldShown) : hud_(worldShown) {}
+
+  void Canvas(SceneObject& canvas) {
+    std::vector<SceneObject*> direct;
+    for (SceneObject* child : Shown(canvas)) {
+      if (IsOnScreenControl(*child))
+        Control(*child);
+      else if (IsWidget(*child))
+        direct.push_back(child);
+      else
+        Panel(*child);
+    }
+    if (hud_)
+      Hud(direct);
+    else if (!direct.empty())
+      Column(direct, {0, 0, kWidth, kHeight}, FirstLabel(direct));
+  }
+
+  std::vector<UiItem> items;
+
+ private:
+  glm::vec2 Measure(const SceneObject& o, const SceneObject* firstLabel) const {
+    if (o.GetComponent<PointerTarget>() || o.GetComponent<Toggle>()) return kButton;
+    if (o.GetComponent<TextLabel>()) return IsTitle(o, firstLabel) ? kTitle : kLabel;
+    if (const Image* image = o.GetComponent<Image>();
+        image && image->sprite && o.children().empty())
+      return kSquare;
+    if (IsWidget(o)) return kBar;
+    const std::vector<SceneObject*> children = Shown(o);
+    if (IsGrid(children)) {
+      const int n = static_cast<int>(children.size());
+      const int columns = std::min(n, kGridColumns);
+      const int rows = (n + columns - 1) / columns;
+      return {columns * kCell.x + (columns - 1) * kGap, rows * kCell.y + (rows - 1) * kGap};
+    }
+    return ColumnSize(children, nullptr);
+  }
+
+  glm::vec2 ColumnSize(const std::vector<SceneObject*>& children,
+                       const SceneObject* firstLabel) const {
+    glm::vec2 size{0, 0};
+    for (const SceneObject* child : children) {
+      const glm::vec2 s = Measure(*child, firstLabel);
+      size = {std::max(size.x, s.x), size.y + s.y + (size.y > 0 ? kGap : 0)};
+    }
+    return size;
+  }
+
+  static const SceneObject* FirstLabel(const std::vector<SceneObject*>& children) {
+    for (const SceneObject* c : children)
+      if (c->GetComponent<TextLabel>()) return c;
+    return nullptr;
+  }
+
+  void Panel(SceneObject& panel) {
+    const std::vector<SceneObject*> children = Shown(panel);
+    if (children.empty()) return;
+    const SceneObject* firstLabel = FirstLabel(children);
+    const glm::vec2 size =
+        IsGrid(children) ? Measure(panel, nullptr) : ColumnSize(children, firstLabel);
+    const float width = std::min(size.x + 2 * kPadding, kWidth - 40);
+    const float height = std::min(size.y + 2 * kPadding, kHeight - 40);
+    const Rect back{(kWidth - width) / 2, (kHeight - height) / 2, width, height};
+    items.push_back({&panel, back, Role::Backdrop});
+    const Rect inside{back.x + kPadding, back.y + kPadding, back.width - 2 * kPadding,
+                      back.height - 2 * kPadding};
+    if (IsGrid(children))
+      Grid(children, inside);
+    else
+      Column(children, inside, firstLabel);
+  }
+
+  // Children top to bottom, each centred across `area`, squeezed to fit.
+  void Column(const std::vector<SceneObject*>& children, Rect area, const SceneObject* firstLabel) {
+    float total = 0;
+    for (const SceneObject* c : children) total += Measure(*c, firstLabel).y;
+    total += kGap * static_cast<float>(children.size() - 1);
+    const float squeeze = total > area.height ? area.height / total : 1.0f;
+    float top = area.y + (area.height + total * squeeze) / 2;
+    for (SceneObject* child : children) {
+      const glm::vec2 s = Measure(*child, firstLabel) * glm::vec2(1, squeeze);
+      const float width = std::min(s.x, area.width);
+      top -= s.y;
+      Place(*child, {area.x + (area.width - width) / 2, top, width, s.y}, child == firstLabel);
+      top -= kGap * squeeze;
+    }
+  }
+
+  void Grid(const std::vector<SceneObject*>& children, Rect area) {
+    const int columns = std::min(static_cast<int>(children.size()), kGridColumns);
+    const float rowWidth = columns * kCell.x + (columns - 1) * kGap;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+      Place(*children[i],
+            {area.x + (area.width - rowWidth) / 2 + column * (kCell.x + kGap),
+             area.y + area.height - (row + 1) * kCell.y - row * kGap, kCell.x, kCell.y},
+            false);
+    }
+  }
+
+  void Place(SceneObject& o, Rect r, bool title) {
+    if (IsOnScreenControl(o)) {
+      Control(o);
+      return;
+    }
+    if (!IsWidget(o)) {
+      const std::vector<SceneObject*> children = Shown(o);
+      if (IsGrid(children))
+        Grid(children, r);
+      else
+        Column(children, r, nullptr);
+      return;
+    }
+    const bool label = o.GetComponent<TextLabel>() != nullptr;
+    items.push_back({&o, r, title ? Role::Title : Role::Widget,
+                     title ? 40.0f : (label ? std::min(26.0f, r.height * 0.7f) : 24.0f)});
+    Overlay(o, r);
+  }
+
+  void Overlay(SceneObject& parent, Rect r) {
+    const bool onButton = parent.GetComponent<PointerTarget>() != nullptr;
+    std::vector<SceneObject*> labels, pictures;
+    for (SceneObject* child : Shown(parent))
+      (child->GetComponent<TextLabel>() ? labels : pictures).push_back(child);
+    bool iconPlaced = false;
+    for (SceneObject* picture : pictures) {
+      const Image* image = picture->GetComponent<Image>();
+      const bool sprite = image && image->sprite;
+      if (!onButton) {
+        items.push_back({picture, r, Role::Fill});
+      } else if (sprite && !iconPlaced) {
+        iconPlaced = true;
+        items.push_back({picture, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, Role::Icon});
+      } else {
+        const float side = std::min(r.height * 0.6f, 40.0f);
+        items.push_back({picture,
+                         {r.x + r.width - side - 10, r.y + (r.height - side) / 2, side, side},
+                         Role::Badge});
+      }
+    }
+    // Captions share the height: one is centred, several stack from the top.
+    const float share = r.height / static_cast<float>(std::max<std::size_t>(labels.size(), 1));
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const Rect line{r.x + 8, r.y + r.height - share * static_cast<float>(i + 1), r.width - 16,
+                      share};
+      items.push_back({labels[i], line, Role::Caption, std::clamp(share * 0.5f, 14.0f, 26.0f)});
+    }
+  }
+
+  void Hud(const std::vector<SceneObject*>& widgets) {
+    float top = kHeight - 20;
+    float bottom = 30;
+    for (SceneObject* w : widgets) {
+      if (w->GetComponent<PointerTarget>()) {
+        const Rect r{kWidth - 240, bottom, 220, 48};
+        bottom += 48 + kGap;
+        items.push_back({w, r, Role::Widget, 22});
+        Overlay(*w, r);
+        continue;
+      }
+      const bool label = w->GetComponent<TextLabel>() != nullptr;
+      const float height = label ? 30.0f : 20.0f;
+      top -= height;
+      const Rect r{20, top, 300, height};
+      top -= 8;
+      items.push_back({w, r, Role::Widget, 22});
+      Overlay(*w, r);
+    }
+  }
+
+  void Control(SceneObject& o) {
+    if (const Joystick* stick = o.GetComponent<Joystick>()) {
+      const float d = stick->radius * 2;
+      items.push_back(
+          {&o, {stick->center.x - stick->radius, stick->center.y - stick->radius, d, d}});
+      return;
+    }
+    const float side = 96;
+    const Rect r{kWidth - 20 - side - controls_ * (side + 16), 200, side, side};
+    ++controls_;
+    items.push_back({&o, r, Role::Widget, 18});
+    Overlay(o, r);
+  }
+
+  bool hud_;
+  int controls_ = 0;
+};
+
+}  // namespace
+
+std::vector<UiItem> LayOut(World& world, bool worldShown) {
+  Layout layout(worldShown);
+  for (SceneObject* root : world.Roots()) {
+    if (!root->activeInHierarchy()) continue;
+    const Canvas* canvas = root->GetComponent<Canvas>();
+    if (canvas && canvas->enabled()) layout.Canvas(*root);
+  }
+  return std::move(layout.items);
+}
+
+const UiItem* HitTest(const std::vector<UiItem>& items, glm::vec2 point) {
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    if (!it->rect.Contains(point)) continue;
+    if (it->role == Role::Backdrop) return &*it;
+    if (it->object && it->object->GetComponent<PointerTarget>()) return &*it;
+  }
+  return nullptr;
+}
+
+}  // namespace contrail::frontend

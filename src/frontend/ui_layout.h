@@ -1,0 +1,54 @@
+#pragma once
+// Where the widgets go. The game's widgets carry no rectangles, so the front
+// end places them by their shape in the hierarchy: a canvas's panels are
+// screens, each a centred column on a backdrop; a panel of panels nests;
+// children whose names all match form a grid; a widget's own children lie on
+// it (captions, fills, icons, badges). Widgets straight on a canvas over the
+// 3D world are the HUD: bars and labels down the top-left corner, buttons at
+// the bottom right. The joystick sits where it says; virtual buttons line the
+// bottom right.
+#include <glm/vec2.hpp>
+#include <vector>
+
+namespace contrail {
+class SceneObject;
+class World;
+}  // namespace contrail
+
+namespace contrail::frontend {
+
+// Logical pixels from the bottom-left corner.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  bool Contains(glm::vec2 p) const {
+    return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+  }
+  glm::vec2 center() const { return {x + width / 2, y + height / 2}; }
+};
+
+enum class Role {
+  Backdrop,  // behind a panel's column; takes the pointer so clicks stop there
+  Widget,    // the object's own widgets (button, image, label...)
+  Title,     // a heading label
+  Caption,   // a label lying on its parent widget
+  Fill,      // an image filling its parent bar
+  Icon,      // a picture on its parent button
+  Badge,     // a small mark at its parent's right end (a tick, a lock)
+};
+
+struct UiItem {
+  SceneObject* object = nullptr;  // nullptr for a backdrop of no object
+  Rect rect;
+  Role role = Role::Widget;
+  float textSize = 24;  // pixels, for labels
+};
+
+// In drawing order (later items over earlier ones).
+// `worldShown`: a camera draws the 3D world under the widgets.
+std::vector<UiItem> LayOut(World& world, bool worldShown);
+
+// The topmost item at `point` that takes the pointer: a widget of a button
+// or pointer target, or a backdrop; nullptr when none does.
+const UiItem* HitTest(const std::vector<UiItem>& items, glm::vec2 point);
+
+}  // namespace contrail::frontend

@@ -1,0 +1,190 @@
+#include "frontend/ui_renderer.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "frontend/letterbox.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/on_screen_controls.h"
+#include "platform/ui/widgets.h"
+
+namespace contrail::frontend {
+namespace {
+
+constexpr const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+uniform mat4 projection;
+out vec2 texCoord;
+void main() {
+  texCoord = uv;
+  gl_Position = projection * vec4(position, 0.0, 1.0);
+})";
+
+// Rounded corners from the distance to the inner rectangle; `shade` darkens
+// toward the bottom for a little depth.
+constexpr const char* kFragment = R"(#version 330 core
+in vec2 texCoord;
+uniform sampler2D picture;
+uniform vec4 color;
+uniform vec2 size;
+uniform float radius;
+uniform float shade;
+uniform float uRight;
+out vec4 fragColor;
+void main() {
+  vec2 p = texCoord * size;
+  vec2 inner = clamp(p, vec2(radius), size - vec2(radius));
+  float edge = radius > 0.0 ? clamp(radius - length(p - inner) + 0.5, 0.0, 1.0) : 1.0;
+  vec4 c = color * texture(picture, vec2(texCoord.x * uRight, 1.0 - texCoord.y));
+  c.rgb *= 1.0 - shade * (1.0 - texCoord.y);
+  fragColor = vec4(c.rgb, c.a * edge);
+})";
+
+constexpr glm::vec4 kButtonColor{0.16f, 0.38f, 0.72f, 1.0f};
+constexpr glm::vec4 kBarColor{0.25f, 0.78f, 0.42f, 1.0f};
+constexpr glm::vec4 kTrackColor{0.0f, 0.0f, 0.0f, 0.45f};
+constexpr glm::vec4 kPanelColor{0.04f, 0.07f, 0.14f, 0.80f};
+
+glm::vec4 ToVec(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+bool IsPlainWhite(const Color& c) { return c.r == 1 && c.g == 1 && c.b == 1 && c.a == 1; }
+// A colour the game left at white reads as "no tint": the theme's colour shows.
+glm::vec4 Themed(const Color& c, glm::vec4 theme) { return IsPlainWhite(c) ? theme : ToVec(c); }
+
+}  // namespace
+
+UiRenderer::UiRenderer(TextureCache& textures) : textures_(textures), program_(kVertex, kFragment) {
+  quad_.Upload({0, 0, 0, 0, 1, 0, 1, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 0, 1, 0, 1});
+}
+
+void UiRenderer::Quad(Rect r, glm::vec4 color, GLuint texture, float radius, float shade,
+                      float uRight) {
+  if (r.width <= 0 || r.height <= 0) return;
+  const glm::mat4 place =
+      glm::scale(glm::translate(glm::mat4(1.0f), {r.x, r.y, 0}), {r.width, r.height, 1});
+  program_.Set("projection",
+               glm::ortho(0.0f, float(kLogicalWidth), 0.0f, float(kLogicalHeight)) * place);
+  program_.Set("color", color);
+  program_.Set("size", glm::vec2(r.width, r.height));
+  program_.Set("radius", std::min(radius, std::min(r.width, r.height) / 2));
+  program_.Set("shade", shade);
+  program_.Set("uRight", uRight);
+  glBindTexture(GL_TEXTURE_2D, texture ? texture : textures_.white());
+  quad_.Draw(GL_TRIANGLES);
+}
+
+void UiRenderer::Text(const std::string& text, Rect r, float size, glm::vec4 color, bool bold) {
+  const TextCache::Line line = text_.Get(text, static_cast<int>(size), bold);
+  if (!line.texture) return;
+  // Too wide for its place: drawn smaller rather than cut.
+  const float fit = std::min(1.0f, r.width / static_cast<float>(line.width));
+  const float w = static_cast<float>(line.width) * fit, h = static_cast<float>(line.height) * fit;
+  const glm::vec2 c = r.center();
+  Quad({c.x - w / 2 + 1.5f, c.y - h / 2 - 1.5f, w, h}, {0, 0, 0, color.a * 0.5f}, line.texture);
+  Quad({c.x - w / 2, c.y - h / 2, w, h}, color, line.texture);
+}
+
+void UiRenderer::DrawBackground() {
+  program_.Use();
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  Quad({0, 0, kLogicalWidth, kLogicalHeight}, {0.30f, 0.52f, 0.80f, 1}, 0, 0, 0.55f);
+}
+
+void UiRenderer::DrawImage(const UiItem& item, bool dimmed) {
+  const Image* image = item.object->GetComponent<Image>();
+  const float fill = image->DrawnFill();
+  const float alpha = dimmed ? 0.45f : 1.0f;
+  if (image->sprite) {
+    const Rect r{item.rect.x, item.rect.y, item.rect.width * fill, item.rect.height};
+    Quad(r, ToVec(image->color) * glm::vec4(1, 1, 1, alpha), textures_.Get(image->sprite->texture),
+         6, 0, fill);
+    return;
+  }
+  if (item.role == Role::Badge) {
+    Quad(item.rect, Themed(image->color, {0.95f, 0.8f, 0.2f, 1}) * glm::vec4(1, 1, 1, alpha), 0, 6);
+    return;
+  }
+  if (item.role == Role::Widget) Quad(item.rect, kTrackColor, 0, 8);
+  Rect filled = item.rect;
+  filled.width *= fill;
+  Quad(filled, Themed(image->color, kBarColor) * glm::vec4(1, 1, 1, alpha), 0, 8, 0.35f);
+}
+
+void UiRenderer::DrawItem(const UiItem& item, bool hovered, bool held) {
+  if (item.role == Role::Backdrop) {
+    Quad(item.rect, kPanelColor, 0, 18);
+    return;
+  }
+  SceneObject& o = *item.object;
+  const Button* button = o.GetComponent<Button>();
+  const bool locked = button && !button->IsPressable();
+  const SceneObject* parent = o.parent();
+  const Button* parentButton = parent ? parent->GetComponent<Button>() : nullptr;
+  const bool dimmed = locked || (parentButton && !parentButton->IsPressable());
+
+  if (const Joystick* stick = o.GetComponent<Joystick>()) {
+    Quad(item.rect, {1, 1, 1, 0.18f}, 0, item.rect.width / 2);
+    const float knob = item.rect.width * 0.4f;
+    const glm::vec2 at = item.rect.center() + stick->axes() * stick->radius;
+    Quad({at.x - knob / 2, at.y - knob / 2, knob, knob}, {1, 1, 1, stick->IsHeld() ? 0.7f : 0.45f},
+         0, knob / 2);
+    return;
+  }
+  if (const VirtualButton* control = o.GetComponent<VirtualButton>()) {
+    Quad(item.rect, {1, 1, 1, control->IsHeld() ? 0.6f : 0.25f}, 0, item.rect.width / 2);
+    if (o.children().empty()) Text(control->button, item.rect, item.textSize, {1, 1, 1, 1}, true);
+    return;
+  }
+  if (button || o.GetComponent<PointerTarget>()) {
+    const Image* face = o.GetComponent<Image>();
+    glm::vec4 color = face ? Themed(face->color, kButtonColor) : kButtonColor;
+    if (locked)
+      color = glm::vec4(glm::vec3(0.38f), 0.8f);
+    else if (held)
+      color *= glm::vec4(0.7f, 0.7f, 0.7f, 1);
+    else if (hovered)
+      color = glm::vec4(glm::min(glm::vec3(color) * 1.3f + 0.05f, glm::vec3(1)), color.a);
+    Quad(item.rect, color, face && face->sprite ? textures_.Get(face->sprite->texture) : 0, 12,
+         0.3f);
+    return;
+  }
+  if (const Toggle* toggle = o.GetComponent<Toggle>()) {
+    const float side = item.rect.height * 0.6f;
+    const Rect box{item.rect.x + 8, item.rect.y + (item.rect.height - side) / 2, side, side};
+    Quad(box, {1, 1, 1, 0.9f}, 0, 4);
+    if (toggle->isOn) Quad({box.x + 5, box.y + 5, side - 10, side - 10}, kButtonColor, 0, 3);
+    return;
+  }
+  if (const ScrollBar* bar = o.GetComponent<ScrollBar>()) {
+    Quad(item.rect, kTrackColor, 0, 6);
+    const float size = std::clamp(bar->size, 0.05f, 1.0f);
+    const float value = std::clamp(bar->value, 0.0f, 1.0f);
+    Quad({item.rect.x + (item.rect.width * (1 - size)) * value, item.rect.y, item.rect.width * size,
+          item.rect.height},
+         {0.85f, 0.88f, 0.95f, 0.9f}, 0, 6);
+    return;
+  }
+  if (o.GetComponent<Image>()) DrawImage(item, dimmed);
+  if (const RawImage* raw = o.GetComponent<RawImage>())
+    Quad(item.rect, ToVec(raw->color), textures_.Get(raw->texture), 6);
+  if (const TextLabel* label = o.GetComponent<TextLabel>()) {
+    glm::vec4 color = ToVec(label->color);
+    if (dimmed) color.a *= 0.6f;
+    Text(label->text, item.rect, item.textSize, color, item.role == Role::Title || parentButton);
+  }
+}
+
+void UiRenderer::Draw(const std::vector<UiItem>& items, const SceneObject* hovered,
+                      const SceneObject* held) {
+  program_.Use();
+  program_.Set("picture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  for (const UiItem& item : items)
+    DrawItem(item, item.object && item.object == hovered, item.object && item.object == held);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace contrail::frontend

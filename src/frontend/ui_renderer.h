@@ -1,0 +1,39 @@
+#pragma once
+// Draws the laid-out widgets in logical pixels: rounded panels and buttons
+// (lighter under the pointer, darker while held, greyed when not pressable),
+// bars filled to their clamped fill amount, sprites and textures with their
+// tints, text, toggles, scroll bars and the on-screen controls.
+#include <glm/vec4.hpp>
+#include <string>
+#include <vector>
+
+#include "frontend/gl_program.h"
+#include "frontend/text_cache.h"
+#include "frontend/texture_cache.h"
+#include "frontend/ui_layout.h"
+
+namespace contrail::frontend {
+
+class UiRenderer {
+ public:
+  explicit UiRenderer(TextureCache& textures);
+
+  // The menu's background, for screens with no 3D stage.
+  void DrawBackground();
+  void Draw(const std::vector<UiItem>& items, const SceneObject* hovered, const SceneObject* held);
+  void EndFrame() { text_.EndFrame(); }
+
+ private:
+  void Quad(Rect r, glm::vec4 color, GLuint texture = 0, float radius = 0, float shade = 0,
+            float uRight = 1);
+  void Text(const std::string& text, Rect r, float size, glm::vec4 color, bool bold);
+  void DrawItem(const UiItem& item, bool hovered, bool held);
+  void DrawImage(const UiItem& item, bool onButtonState);
+
+  TextureCache& textures_;
+  TextCache text_;
+  GlProgram program_;
+  VertexBuffer quad_{2, 2};
+};
+
+}  // namespace contrail::frontend

@@ -1,0 +1,48 @@
+#pragma once
+// Draws the 3D world from a camera: the sky, the ground, every mesh renderer
+// with its material, and the effects on top.
+#include <memory>
+#include <unordered_map>
+
+#include "frontend/effects.h"
+#include "frontend/gl_program.h"
+#include "frontend/texture_cache.h"
+#include "frontend/view_math.h"
+
+namespace contrail {
+class Camera;
+class World;
+}  // namespace contrail
+
+namespace contrail::frontend {
+
+class WorldRenderer {
+ public:
+  explicit WorldRenderer(TextureCache& textures);
+
+  // Draws into the bound viewport; `stepLeft` is the game time until the
+  // next physics step, for drawing bodies between steps.
+  void Draw(World& world, const Camera& camera, double stepLeft);
+  Effects& effects() { return effects_; }
+
+ private:
+  struct GpuMesh {
+    std::shared_ptr<const Mesh> mesh;  // keeps the address unique
+    std::unique_ptr<VertexBuffer> buffer;
+  };
+  const VertexBuffer& MeshBuffer(const std::shared_ptr<const Mesh>& mesh);
+  void DrawSky(const CameraView& view);
+  void DrawTerrain(const CameraView& view);
+  void DrawModels(World& world, const CameraView& view, double stepLeft);
+
+  TextureCache& textures_;
+  GlProgram sky_;
+  GlProgram model_;
+  GlProgram terrain_;
+  VertexBuffer skyTriangle_{std::initializer_list<int>{}};
+  VertexBuffer terrainGrid_{2};
+  std::unordered_map<const Mesh*, GpuMesh> meshes_;
+  Effects effects_;
+};
+
+}  // namespace contrail::frontend

@@ -1,0 +1,107 @@
+// Telling what changed since the last step, so that the step leaves alone
+// the colliders that did not move (most of a level: its ground, buildings
+// and rings, and every collider that sits still on its body) and rebuilds a
+// shape only when its size really changed.
+#include <cmath>
+
+#include "platform/core/scene_object.h"
+#include "platform/physics/physics_internal.h"
+
+namespace contrail {
+namespace {
+
+// Relative to the size, with a floor for sizes near zero.
+constexpr float kRelative = 1e-5f;
+constexpr float kAbsolute = 1e-6f;
+
+bool Close(const glm::vec3& a, const glm::vec3& b) {
+  for (int i = 0; i < 3; ++i)
+    if (!(std::abs(a[i] - b[i]) <=
+          kAbsolute + kRelative * std::max(std::abs(a[i]), std::abs(b[i]))))
+      return false;
+  return true;
+}
+
+// Compares with the stored value and stores the new one; whether it differed.
+template <class T>
+bool Differs(T& stored, const T& now) {
+  if (stored == now) return false;
+  stored = now;
+  return true;
+}
+
+}  // namespace
+
+bool SameShape(const ShapeKey& a, const ShapeKey& b) {
+  return a.kind == b.kind && a.mesh == b.mesh && a.trigger == b.trigger && Close(a.dims, b.dims) &&
+         Close(a.scale, b.scale);
+}
+
+ColliderInputs::Change PhysicsWorld::Impl::ReadInputs(ColliderRecord& record) const {
+  ColliderInputs& in = record.inputs;
+  const Collider& collider = *record.collider;
+  bool moved = !std::exchange(in.read, true);
+  moved |= Differs(in.center, collider.center);
+  moved |= Differs(in.trigger, collider.isTrigger);
+  glm::vec3 size(0.0f);
+  const Mesh* mesh = nullptr;
+  bool convex = true;
+  switch (record.type) {
+    case ShapeKind::Sphere:
+      size.x = static_cast<const SphereCollider&>(collider).radius;
+      break;
+    case ShapeKind::Box:
+      size = static_cast<const BoxCollider&>(collider).size;
+      break;
+    case ShapeKind::Capsule: {
+      const auto& capsule = static_cast<const CapsuleCollider&>(collider);
+      size = {capsule.radius, capsule.height, static_cast<float>(capsule.direction)};
+      break;
+    }
+    case ShapeKind::Mesh: {
+      const auto& meshCollider = static_cast<const MeshCollider&>(collider);
+      mesh = meshCollider.sharedMesh.get();
+      convex = meshCollider.convex;
+      break;
+    }
+    case ShapeKind::ConcaveMesh:
+    case ShapeKind::None:
+      break;
+  }
+  moved |= Differs(in.size, size);
+  moved |= Differs(in.mesh, mesh);
+  moved |= Differs(in.convex, convex);
+
+  // A solid's place in its body depends on the transforms below the body and
+  // on the body's own scale only; anything else on the whole way to the root.
+  const SceneObject* base = record.body != kNoSlot && !collider.isTrigger
+                                ? &bodies[record.body].rigidbody->object()
+                                : nullptr;
+  bool reparented = false;
+  bool inFrame = true;  // still below or at the frame, where transforms count
+  std::size_t depth = 0;
+  for (const SceneObject* o = &collider.object(); o; o = o->parent(), ++depth) {
+    const Transform& t = o->transform();
+    ColliderInputs::Local now{o, t.localPosition, t.localRotation, t.localScale};
+    if (!inFrame || (o == base && !base->parent()))
+      now.position = glm::vec3(0.0f), now.rotation = glm::quat(1, 0, 0, 0);
+    if (!inFrame) now.scale = glm::vec3(1.0f);
+    if (o == base && !base->parent()) inFrame = false;
+    if (depth == in.chain.size()) {
+      in.chain.push_back(now);
+      reparented |= depth > 0;
+      continue;
+    }
+    ColliderInputs::Local& before = in.chain[depth];
+    reparented |= before.object != o;
+    moved |= Differs(before, now);
+  }
+  if (in.chain.size() != depth) {
+    in.chain.resize(depth);
+    reparented = true;
+  }
+  if (reparented) return ColliderInputs::Change::Reparented;
+  return moved ? ColliderInputs::Change::Moved : ColliderInputs::Change::None;
+}
+
+}  // namespace contrail

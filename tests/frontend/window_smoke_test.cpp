@@ -1,0 +1,146 @@
+// Opens the game's window on a virtual display and looks at what it drew.
+// Skipped where xvfb-run is not installed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/assets/image_decoder.h"
+#include "platform/storage/temp_folder.h"
+
+namespace contrail {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+
+  // The mean colour of a box given in fractions of the picture from its top-left corner.
+  glm::vec3 Mean(float left, float top, float right, float bottom) const {
+    glm::vec3 sum(0);
+    int count = 0;
+    for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y)
+      for (int x = static_cast<int>(left * width); x < static_cast<int>(right * width); ++x) {
+        const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+        sum += glm::vec3(p[0], p[1], p[2]);
+        ++count;
+      }
+    return count ? sum / static_cast<float>(count) : sum;
+  }
+  // How many pixels of a box are of a kind.
+  template <class Kind>
+  int Count(float left, float top, float right, float bottom, Kind kind) const {
+    int count = 0;
+    for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y)
+      for (int x = static_cast<int>(left * width); x < static_cast<int>(right * width); ++x) {
+        const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+        if (kind(glm::vec3(p[0], p[1], p[2]))) ++count;
+      }
+    return count;
+  }
+  // How far apart the brightest and the darkest pixel of a box are.
+  float Contrast(float left, float top, float right, float bottom) const {
+    float low = 255, high = 0;
+    for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y)
+      for (int x = static_cast<int>(left * width); x < static_cast<int>(right * width); ++x) {
+        const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+        const float v = (p[0] + p[1] + p[2]) / 3.0f;
+        low = std::min(low, v);
+        high = std::max(high, v);
+      }
+    return high - low;
+  }
+};
+
+class WindowSmokeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  }
+
+  // Runs the game in a window until `after` seconds of game time and reads
+  // its picture; `arguments` go before the command, `command` is "play" or
+  // a scenario to watch.
+  Picture Shoot(const std::string& arguments, double after, const std::string& command = "play") {
+    const fs::path png = folder.path() / "shot.png";
+    fs::remove(png);
+    // The OpenGL driver is unloaded before the leak check runs at exit, so
+    // LeakSanitizer can name neither it nor what it keeps; the window's
+    // process runs without that check (memory errors are still caught).
+    const std::string line =
+        std::string("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ") +
+        "xvfb-run -a -s '-screen 0 1280x720x24' '" + CONTRAIL_BINARY + "' --data-dir '" +
+        (folder.path() / "data").string() + "' " + arguments + " " + command + " --screenshot '" +
+        png.string() + "' --after " + std::to_string(after) + " >'" +
+        (folder.path() / "out.txt").string() + "' 2>&1";
+    EXPECT_EQ(std::system(line.c_str()), 0) << line;
+    Picture picture;
+    if (std::optional<Texture> shot = LoadPicture(png.parent_path(), png.filename().string())) {
+      picture.width = shot->width;
+      picture.height = shot->height;
+      picture.rgba = std::move(shot->rgba);
+    }
+    EXPECT_FALSE(picture.rgba.empty()) << "no screenshot";
+    EXPECT_EQ(picture.width, 1280);
+    EXPECT_EQ(picture.height, 720);
+    return picture;
+  }
+
+  TempFolder folder{"window-smoke"};
+};
+
+TEST_F(WindowSmokeTest, TheMenuShowsItsButtonsWithTheirCaptions) {
+  const Picture menu = Shoot("--scene Menu", 0.5);
+  if (menu.rgba.empty()) return;
+  // Bluish buttons down the middle, on a darker panel, with light captions.
+  const glm::vec3 button = menu.Mean(0.40f, 0.38f, 0.60f, 0.43f);
+  EXPECT_GT(button.b, button.r + 40) << "no button at the centre";
+  EXPECT_GT(menu.Contrast(0.40f, 0.36f, 0.60f, 0.45f), 100) << "no caption on the button";
+  EXPECT_GT(menu.Contrast(0.35f, 0.18f, 0.65f, 0.30f), 100) << "no title";
+  // The sides are the backdrop, plain.
+  EXPECT_LT(menu.Contrast(0.02f, 0.45f, 0.15f, 0.50f), 30);
+}
+
+TEST_F(WindowSmokeTest, TheFlightRangeShowsSkyGroundThePlaneAndTheHud) {
+  const Picture flight = Shoot("--scene FlightRange", 1.0);
+  if (flight.rgba.empty()) return;
+  const glm::vec3 sky = flight.Mean(0.3f, 0.0f, 0.7f, 0.1f);
+  const glm::vec3 ground = flight.Mean(0.0f, 0.85f, 1.0f, 1.0f);
+  EXPECT_GT(sky.b, sky.r + 30) << "no sky at the top";
+  EXPECT_GT(ground.g, ground.b + 20) << "no ground at the bottom";
+  // The plane, seen from behind in the middle, stands out from the ground.
+  EXPECT_GT(flight.Contrast(0.4f, 0.4f, 0.6f, 0.6f), 80) << "no plane in the middle";
+  // The health bar at the top left: green.
+  const glm::vec3 bar = flight.Mean(0.02f, 0.03f, 0.2f, 0.05f);
+  EXPECT_GT(bar.g, bar.r + 60) << "no health bar";
+}
+
+TEST_F(WindowSmokeTest, TheSkinChosenInTheMenuShowsOnThePlaneInFlight) {
+  // Plane 0 with its second paint scheme, blue and white, then the range.
+  const fs::path scenario = folder.path() / "skin.scenario";
+  std::ofstream(scenario) << "boot\nwait 11\nclick Play\nframes 2\nclick OnNextClick\nframes 2\n"
+                             "click selectButton\nframes 2\nclick NextButton\nframes 2\n"
+                             "click selectButton\nframes 2\nboot FlightRange\nwait 2\n";
+  const Picture flight = Shoot("", 12.0, "--scenario '" + scenario.string() + "'");
+  if (flight.rgba.empty()) return;
+  // The plane in the middle is painted with deep blue stripes, a colour
+  // neither the ground nor the fog has; unpainted it is grey.
+  EXPECT_GT(flight.Count(0.35f, 0.42f, 0.65f, 0.58f,
+                         [](glm::vec3 c) { return c.b > c.r + 70 && c.b > c.g + 40; }),
+            200)
+      << "no paint on the plane";
+}
+
+}  // namespace
+}  // namespace contrail
