@@ -57,7 +57,7 @@ void BuildHighLanding(LevelContext& level) {
   // The landing is watched without the flight controls over it.
   CrossPromotionEnableDisable& relay = cam.AddComponent<CrossPromotionEnableDisable>();
   const Ref<SceneObject> hud = level.hud;
-  relay.enableEvent.AddListener([hud] {
+  relay.onEnable.AddListener([hud] {
     if (SceneObject* h = hud.TryGet()) h->SetActive(false);
   });
   cam.SetActive(false);
