@@ -67,8 +67,9 @@ struct ColliderInputs {
   const Mesh* mesh = nullptr;
   bool convex = true;
   bool trigger = false;
-  bool read = false;  // false until first read: nothing is equal to it
-  std::vector<Local> chain;
+  bool read = false;             // false until first read: nothing is equal to it
+  Local own;                     // the collider's object
+  std::vector<Local> ancestors;  // its parent, grandparent, ... up to the root
 };
 
 struct ColliderRecord {

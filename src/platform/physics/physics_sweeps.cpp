@@ -147,8 +147,11 @@ bool PhysicsWorld::Impl::StopAtSolids(std::uint32_t slot) {
       if (hit.object->hasContactResponse()) consider(hit.fraction, hit.normal, *hit.object);
   }
   // Bullet's convex sweeps lose their way against boxes kilometres wide
-  // (ground slabs), so the body's leading and lowest points also cast rays.
+  // (ground slabs), so the body's leading point also casts a ray, and its
+  // lowest point when it sinks fast enough to go deep into level ground.
+  const bool sinking = Deep(motion, btVector3(0, 1, 0), threshold);
   for (const btVector3& toward : {way, btVector3(0, -1, 0)}) {
+    if (toward.y() == -1 && !sinking) continue;
     const btVector3 start = SupportPoint(body, body.poseBefore, toward);
     const btVector3 path = end * (body.poseBefore.inverse() * start) - start;
     const btScalar reach = path.length();
