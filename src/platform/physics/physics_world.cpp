@@ -134,7 +134,7 @@ void PhysicsWorld::Impl::WriteBack() {
   for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
     BodyRecord& body = bodies[slot];
     if (!body.rigidbody || body.kinematic) continue;
-    if (!body.solids.empty() && StopAtSolids(slot)) swept.push_back(slot);
+    if (body.sweepThreshold > 0 && StopAtSolids(slot)) swept.push_back(slot);
     const btTransform& pose = body.body->getWorldTransform();
     Transform& t = body.rigidbody->transform();
     t.SetPosition(ToGlm(pose.getOrigin()));
