@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/physics_convert.h"
@@ -112,14 +113,51 @@ btVector3 PhysicsWorld::Impl::SupportPoint(const BodyRecord& body, const btTrans
   return best;
 }
 
-bool PhysicsWorld::Impl::StopAtSolids(std::uint32_t slot) {
+// Bullet's broadphase pairs a body's bounds at the start and at the
+// predicted end of the step, so a body in no pair had nothing on its way,
+// and one paired only with things thick beside its step (the aiming cone, a
+// kilometre long) cannot have passed through them unseen: most planes, most
+// of the time, need no sweep.
+void PhysicsWorld::Impl::FindWhatIsNear() {
+  swept.clear();
+  nearby.assign(bodies.size(), Nearby{});
+  const btBroadphasePairArray& pairs =
+      broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    const auto* first = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+    const auto* second = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+    for (const auto& [self, other] : {std::pair(first, second), std::pair(second, first)}) {
+      const int body = self->getUserIndex2();
+      if (body < 0) continue;
+      Nearby& near = nearby[static_cast<std::size_t>(body)];
+      near.solid |= other->hasContactResponse();
+      const btScalar thickness = other->getUserIndex() >= 0
+                                     ? colliders[other->getUserIndex()].halfThickness
+                                     : bodies[other->getUserIndex2()].sweepThreshold;
+      near.thinnest = std::min(near.thinnest, thickness);
+    }
+  }
+}
+
+// A body that moved further than its threshold is stopped at the first solid
+// on its way, and its colliders look for the thin triggers they passed.
+void PhysicsWorld::Impl::SweepIfFast(std::uint32_t slot) {
+  const BodyRecord& body = bodies[slot];
+  const btScalar threshold = body.sweepThreshold;
+  const Nearby& near = nearby[slot];
+  if (!(threshold > 0) || (!near.solid && near.thinnest == BT_LARGE_FLOAT)) return;
+  const btVector3 motion = body.body->getWorldTransform().getOrigin() - body.poseBefore.getOrigin();
+  const btScalar length2 = motion.length2();
+  if (length2 <= threshold * threshold) return;
+  if (near.solid) StopAtSolids(slot, motion);
+  if (length2 > near.thinnest * near.thinnest) swept.push_back(slot);
+}
+
+void PhysicsWorld::Impl::StopAtSolids(std::uint32_t slot, const btVector3& motion) {
   BodyRecord& body = bodies[slot];
   btRigidBody& rb = *body.body;
   const btScalar threshold = body.sweepThreshold;
-  if (!(threshold > 0)) return false;
   const btVector3 from = body.poseBefore.getOrigin();
-  const btVector3 motion = rb.getWorldTransform().getOrigin() - from;
-  if (motion.length2() <= threshold * threshold) return false;
   const btTransform end = rb.getWorldTransform();
 
   const btScalar length = motion.length();
@@ -163,7 +201,7 @@ bool PhysicsWorld::Impl::StopAtSolids(std::uint32_t slot) {
         record.own ? *record.own : static_cast<const btCollisionObject&>(*bodies[record.body].body);
     consider(hit->distance / reach, ToBt(hit->normal), other);
   }
-  if (first >= 1) return true;
+  if (first >= 1) return;
   // Where the first collider met the solid, turned as far as it had turned
   // by then, and a little into it.
   const btScalar approach = -way.dot(normal);
@@ -174,7 +212,6 @@ bool PhysicsWorld::Impl::StopAtSolids(std::uint32_t slot) {
   rb.setInterpolationWorldTransform(stopped);
   // Ray casts before the next step see the body where it stopped.
   dynamics.updateSingleAabb(&rb);
-  return true;
 }
 
 void PhysicsWorld::Impl::SweepTriggers() {

@@ -130,11 +130,11 @@ void PhysicsWorld::Impl::SyncColliders() {
 
 // Fast bodies are stopped at what they ran into before their pose is written back.
 void PhysicsWorld::Impl::WriteBack() {
-  swept.clear();
+  FindWhatIsNear();
   for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
     BodyRecord& body = bodies[slot];
     if (!body.rigidbody || body.kinematic) continue;
-    if (body.sweepThreshold > 0 && StopAtSolids(slot)) swept.push_back(slot);
+    SweepIfFast(slot);
     const btTransform& pose = body.body->getWorldTransform();
     Transform& t = body.rigidbody->transform();
     t.SetPosition(ToGlm(pose.getOrigin()));
