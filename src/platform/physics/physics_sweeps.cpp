@@ -23,6 +23,8 @@ constexpr int kTriggers = kStaticTrigger | kBodyTrigger;
 // How far a stopped body is left inside what it hit, so that the next step's
 // contact is found and answered by the solver.
 constexpr btScalar kOverlap = 0.05f;
+// Hits this close to the start of the way count as begun inside.
+constexpr btScalar kBeganInside = 1e-3f;
 
 // Meets what the groups allow, never a part of the swept body itself.
 struct SweepFilter : btCollisionWorld::ConvexResultCallback {
@@ -46,9 +48,6 @@ struct SweepFilter : btCollisionWorld::ConvexResultCallback {
 bool Deep(const btVector3& motion, const btVector3& normal, btScalar threshold) {
   return -motion.dot(normal) > threshold;
 }
-
-// Hits this close to the start of the way count as begun inside.
-constexpr btScalar kBeganInside = 1e-3f;
 
 struct SweptHit {
   const btCollisionObject* object;
@@ -236,10 +235,7 @@ void PhysicsWorld::Impl::SweepTriggers() {
       }
       // One that moved less than its own half-thickness cannot have passed
       // anything by: the contacts see it (the aiming cone, a kilometre long).
-      btVector3 low, high;
-      record.shape->getAabb(btTransform::getIdentity(), low, high);
-      const btVector3 half = (high - low) * 0.5f;
-      const btScalar thickness = half[half.minAxis()];
+      const btScalar thickness = record.halfThickness;
       if ((to.getOrigin() - from.getOrigin()).length2() <= thickness * thickness) continue;
       // A solid looks for triggers only; solids it meets stop its body above.
       const int group = record.key.trigger ? kBodyTrigger : kDynamicSolid;
