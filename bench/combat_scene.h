@@ -4,10 +4,12 @@
 // it, chase mode on and fire held.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "content/cone_template.h"
 #include "content/flight_range_parts.h"
@@ -39,6 +41,9 @@ inline void CombatArgs(benchmark::internal::Benchmark* run) {
       ->ArgNames({"enemies", "speed"})
       ->Iterations(kFrames)
       ->Repetitions(5)
+      // On a shared machine the quickest repetition shows the cost best.
+      ->ComputeStatistics(
+          "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
       ->ReportAggregatesOnly(true)
       ->Unit(benchmark::kMicrosecond);
 }

@@ -144,7 +144,7 @@ void PhysicsWorld::Impl::SweepIfFast(std::uint32_t slot) {
   const BodyRecord& body = bodies[slot];
   const btScalar threshold = body.sweepThreshold;
   const Nearby& near = nearby[slot];
-  if (!(threshold > 0) || (!near.solid && near.thinnest == BT_LARGE_FLOAT)) return;
+  if (!near.solid && near.thinnest == BT_LARGE_FLOAT) return;
   const btVector3 motion = body.body->getWorldTransform().getOrigin() - body.poseBefore.getOrigin();
   const btScalar length2 = motion.length2();
   if (length2 <= threshold * threshold) return;

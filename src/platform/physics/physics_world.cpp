@@ -95,19 +95,22 @@ void PhysicsWorld::Impl::SyncBodies() {
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();
     btRigidBody& rb = *body.body;
-    if (!Finite(position) || !Finite(rotation)) {
-      if (!std::exchange(body.badInputLogged, true))
-        log::Error(body.rigidbody->object().name() + ": position or rotation is not a number");
-      continue;
-    }
-    if (body.kinematic) {
-      // Bullet derives the velocity that pushes dynamic bodies from the move.
+    // A pose as written back needs no check: it came from Bullet. One that
+    // is not a number never equals anything, so it is always checked.
+    if (body.kinematic || position != body.writtenPosition || rotation != body.writtenRotation) {
+      if (!Finite(position) || !Finite(rotation)) {
+        if (!std::exchange(body.badInputLogged, true))
+          log::Error(body.rigidbody->object().name() + ": position or rotation is not a number");
+        continue;
+      }
       rb.setWorldTransform(ToBt(position, glm::normalize(rotation)));
-    } else if (position != body.writtenPosition || rotation != body.writtenRotation) {
-      rb.setWorldTransform(ToBt(position, glm::normalize(rotation)));
-      rb.setInterpolationWorldTransform(rb.getWorldTransform());
-      body.writtenPosition = position;
-      body.writtenRotation = rotation;
+      // Bullet derives the velocity that pushes dynamic bodies from a
+      // kinematic body's move; a dynamic body placed by the game jumps.
+      if (!body.kinematic) {
+        rb.setInterpolationWorldTransform(rb.getWorldTransform());
+        body.writtenPosition = position;
+        body.writtenRotation = rotation;
+      }
     }
     body.velocityBefore = ToGlm(rb.getLinearVelocity());
     body.poseBefore = rb.getWorldTransform();
@@ -134,7 +137,7 @@ void PhysicsWorld::Impl::WriteBack() {
   for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
     BodyRecord& body = bodies[slot];
     if (!body.rigidbody || body.kinematic) continue;
-    SweepIfFast(slot);
+    if (body.sweepThreshold > 0) SweepIfFast(slot);
     const btTransform& pose = body.body->getWorldTransform();
     Transform& t = body.rigidbody->transform();
     t.SetPosition(ToGlm(pose.getOrigin()));
