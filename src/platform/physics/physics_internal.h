@@ -176,6 +176,7 @@ struct PhysicsWorld::Impl {
   void WriteBack();
   // Continuous collision (physics_sweeps.cpp).
   void FindWhatIsNear();
+  // For a body that moved further than its threshold.
   void SweepIfFast(std::uint32_t slot);
   void StopAtSolids(std::uint32_t slot, const btVector3& motion);
   void SweepTriggers();

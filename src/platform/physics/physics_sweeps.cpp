@@ -142,12 +142,10 @@ void PhysicsWorld::Impl::FindWhatIsNear() {
 // on its way, and its colliders look for the thin triggers they passed.
 void PhysicsWorld::Impl::SweepIfFast(std::uint32_t slot) {
   const BodyRecord& body = bodies[slot];
-  const btScalar threshold = body.sweepThreshold;
   const Nearby& near = nearby[slot];
   if (!near.solid && near.thinnest == BT_LARGE_FLOAT) return;
   const btVector3 motion = body.body->getWorldTransform().getOrigin() - body.poseBefore.getOrigin();
   const btScalar length2 = motion.length2();
-  if (length2 <= threshold * threshold) return;
   if (near.solid) StopAtSolids(slot, motion);
   if (length2 > near.thinnest * near.thinnest) swept.push_back(slot);
 }

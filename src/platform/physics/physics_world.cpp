@@ -137,8 +137,11 @@ void PhysicsWorld::Impl::WriteBack() {
   for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
     BodyRecord& body = bodies[slot];
     if (!body.rigidbody || body.kinematic) continue;
-    if (body.sweepThreshold > 0) SweepIfFast(slot);
     const btTransform& pose = body.body->getWorldTransform();
+    const btScalar threshold = body.sweepThreshold;
+    if (threshold > 0 &&
+        (pose.getOrigin() - body.poseBefore.getOrigin()).length2() > threshold * threshold)
+      SweepIfFast(slot);
     Transform& t = body.rigidbody->transform();
     t.SetPosition(ToGlm(pose.getOrigin()));
     // Most bodies fly without turning, and reading a quaternion off the
