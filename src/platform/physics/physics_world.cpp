@@ -142,17 +142,28 @@ void PhysicsWorld::Impl::WriteBack() {
     if (threshold > 0 &&
         (pose.getOrigin() - body.poseBefore.getOrigin()).length2() > threshold * threshold)
       SweepIfFast(slot);
+    // Most bodies are roots, whose local pose is their world pose; a child's
+    // goes through its parent, and is read back as the transform rounds it.
     Transform& t = body.rigidbody->transform();
-    t.SetPosition(ToGlm(pose.getOrigin()));
+    const bool root = !t.parent();
+    const glm::vec3 position = ToGlm(pose.getOrigin());
+    if (root)
+      t.localPosition = position;
+    else
+      t.SetPosition(position);
     // Most bodies fly without turning, and reading a quaternion off the
     // basis is the dearer part of writing a pose back. Bullet renormalises
     // the basis every step, so a still one differs in its last bits.
     if (!SameBasis(pose.getBasis(), body.writtenBasis)) {
       body.writtenBasis = pose.getBasis();
-      t.SetRotation(ToGlm(pose.getRotation()));
+      const glm::quat rotation = ToGlm(pose.getRotation());
+      if (root)
+        t.localRotation = rotation;
+      else
+        t.SetRotation(rotation);
     }
-    body.writtenPosition = t.position();
-    body.writtenRotation = t.rotation();
+    body.writtenPosition = root ? t.localPosition : t.position();
+    body.writtenRotation = root ? t.localRotation : t.rotation();
   }
 }
 
