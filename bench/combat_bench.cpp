@@ -8,18 +8,19 @@
 
 #include "content/cone_template.h"
 #include "content/flight_range_parts.h"
+#include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/engine.h"
 #include "platform/kits/damage.h"
 #include "platform/math/random.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail {
 namespace {
 
-constexpr double kStep = 0.02;  // one physics step per frame
+constexpr double kStep = Clock::kPhysicsStep;  // one physics step per frame
 
 // Enemies scattered over a block 3 km wide ahead of the player, 150 to 650 m
 // up, each flying straight and level on its own heading; the aiming cone
@@ -54,7 +55,7 @@ void Frame(Engine& engine) {
 void BM_CombatFrame(benchmark::State& state) {
   const int enemies = static_cast<int>(state.range(0));
   const QuietLog quiet;
-  const testing::TempFolder folder("contrail-bench");
+  const TempFolder folder("contrail-bench");
   Engine engine(EngineOptions{folder.path()});
   content::AddConeTemplate(engine.resources);
   engine.world.scenes.Register("Range", 0, [enemies](World& w) { BuildRange(w, enemies); });

@@ -12,7 +12,7 @@
 #include "content/content.h"
 #include "frontend/desktop.h"
 #include "platform/engine.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -22,7 +22,7 @@ void BM_DesktopFlightFrame(benchmark::State& state) {
     state.SkipWithError("no display");
     return;
   }
-  testing::TempFolder folder("desktop-bench");
+  TempFolder folder("desktop-bench");
   Engine engine(EngineOptions{folder.path()});
   content::Install(engine);
   engine.world.BootScene("FlightRange");

@@ -8,7 +8,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libglm-dev
   libmicrohttpd-dev
-  libbullet-dev libstb-dev libtinyobjloader-dev
+  libbullet-dev libstb-dev libpng-dev libjpeg62-turbo-dev
+  libcurl4-openssl-dev libarchive-dev libcpp-httplib-dev
+  clang-14 libclang-rt-14-dev
+  libtinyobjloader-dev
   # The desktop window: SDL2 with text and sound, OpenGL through libepoxy, the
   # font; Xvfb and Mesa's software renderer for the window tests; ImageMagick
   # and x11-apps for looking at screenshots.

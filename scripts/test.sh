@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test;
-# then does it again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# runs each fuzz target briefly (they have ASan and UBSan built in); then runs
+# the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Set CONTRAIL_QUICK=1 to skip the sanitizer pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +18,14 @@ run_suite() {
 }
 
 run_suite build
+# Each fuzz target for a few seconds, from its seeds: a smoke test of the
+# targets themselves (fuzz/run for longer runs).
+mkdir -p build-fuzz
+for target in $(fuzz/run list); do
+  log=build-fuzz/smoke-$target.log
+  fuzz/run "$target" "${CONTRAIL_FUZZ_SECONDS:-5}" >"$log" 2>&1 ||
+    { tail -40 "$log"; echo "fuzz target $target failed (see $log)"; exit 1; }
+done
 if [ "${CONTRAIL_QUICK:-0}" != 1 ]; then
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_suite build-sanitize -DCONTRAIL_SANITIZE=ON -DCONTRAIL_BENCH=OFF

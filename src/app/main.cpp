@@ -34,6 +34,9 @@ constexpr std::string_view kUsage =
     "  --frames N        play: end after N frames and print the frame times\n"
     "  --no-vsync        play: do not wait for the display between frames\n"
     "  --scenario FILE   play a scenario in a window, to watch it\n"
+    "  --serve-root DIR  let serve hand out folders inside DIR too; repeatable\n"
+    "                    (otherwise only the scenario's folder and the\n"
+    "                    temporary folder)\n"
     "  --help            show this text\n";
 
 constexpr int kUsageError = 2;
@@ -67,6 +70,8 @@ Parsed Parse(int argc, char** argv, CommandLine& line) {
     if (arg == "--help" || arg == "-h") return Parsed::Help;
     if (arg == "--data-dir" && hasValue) {
       line.options.dataFolder = argv[++i];
+    } else if (arg == "--serve-root" && hasValue) {
+      line.options.serveRoots.emplace_back(argv[++i]);
     } else if (arg == "--set" && hasValue) {
       // Checked here so a misspelt name stops the program before it starts.
       if (!contrail::Settings().Apply(argv[i + 1])) return Parsed::BadSetting;

@@ -84,8 +84,16 @@ void Boot(Session& session, const Line& line) {
   }
 }
 
+// As many frames as the longest wait: a typo of a few extra digits must not
+// keep a test machine busy for days.
+constexpr std::int64_t kMaxFrames =
+    static_cast<std::int64_t>(kMaxSeconds) * Session::kFramesPerSecond;
+
 void Frames(Session& session, const Line& line) {
-  RunFrames(session, ParseCount(line.word(1)), [] { return false; });
+  const std::int64_t count = ParseCount(line.word(1));
+  if (count > kMaxFrames)
+    throw ScenarioError("frames " + line.word(1) + " is more than " + std::to_string(kMaxFrames));
+  RunFrames(session, count, [] { return false; });
 }
 
 void Wait(Session& session, const Line& line) {

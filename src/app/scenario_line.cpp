@@ -54,6 +54,10 @@ std::string_view Line::RestAfter(std::size_t index) const {
   return std::string_view(text_).substr(start);
 }
 
+std::string AtLine(std::int64_t line, std::string_view reason) {
+  return "line " + std::to_string(line) + ": " + std::string(reason);
+}
+
 void FailUsage(std::string_view usage) { throw ScenarioError("usage: " + std::string(usage)); }
 
 std::int64_t IndexAt(const Line& line, std::size_t index) {

@@ -16,6 +16,9 @@ struct ScenarioError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// "line L: REASON", the failure of line L (counted from 1, in 64 bits).
+std::string AtLine(std::int64_t line, std::string_view reason);
+
 // Fails with "usage: USAGE".
 [[noreturn]] void FailUsage(std::string_view usage);
 

@@ -5,17 +5,11 @@
 #include "platform/ui/widgets.h"
 
 namespace contrail::scenario {
-namespace {
-
-void Visit(SceneObject& object, int depth, const std::function<void(SceneObject&, int)>& visit) {
-  visit(object, depth);
-  for (SceneObject* child : object.children()) Visit(*child, depth + 1, visit);
-}
-
-}  // namespace
-
 void ForEachObject(World& world, const std::function<void(SceneObject&, int depth)>& visit) {
-  for (SceneObject* root : world.Roots()) Visit(*root, 0, visit);
+  WalkHierarchy(world.Roots(), [&](SceneObject& object, int depth) {
+    visit(object, depth);
+    return Walk::Children;
+  });
 }
 
 SceneObject* FindObject(World& world, std::string_view name, std::int64_t index,

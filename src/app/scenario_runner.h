@@ -21,6 +21,9 @@ struct RunnerOptions {
   std::vector<std::string> settings;
   // Relative folders named in the scenario (serve) are found from here.
   std::filesystem::path baseFolder = ".";
+  // `serve` serves folders inside baseFolder or the system's temporary
+  // folder, and inside these.
+  std::vector<std::filesystem::path> serveRoots;
   // Called on every engine after the game's content is installed.
   std::function<void(Engine&)> extraContent;
   // Runs one frame of an engine's world, `dtReal` seconds long: the window's,
@@ -30,7 +33,8 @@ struct RunnerOptions {
   std::function<void(Engine&)> beforeEngineEnds;
 };
 
-// 0 when every command ran, 1 when a line failed.
+// 0 when every command ran and every save succeeded, 1 otherwise. Each output
+// line is flushed as it is written.
 int RunScenario(std::istream& in, std::ostream& out, const RunnerOptions& options);
 
 }  // namespace contrail

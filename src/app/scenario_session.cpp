@@ -1,8 +1,7 @@
 #include "app/scenario_session.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
+#include <algorithm>
+#include <fstream>
 #include <ostream>
 #include <system_error>
 
@@ -10,31 +9,10 @@
 #include "app/scenario_line.h"
 #include "content/content.h"
 #include "platform/engine.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail::scenario {
-
-// A new folder under the system's temporary folder, removed with its contents.
-class Session::TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "contrail-scenario-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-      throw ScenarioError("cannot make a data folder: " + std::string(std::strerror(errno)));
-    path_ = pattern;
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+namespace fs = std::filesystem;
 
 Session::Session(std::ostream& out, const RunnerOptions& options) : out_(out), options_(options) {
   previousSink_ = log::SetSink(
@@ -42,11 +20,11 @@ Session::Session(std::ostream& out, const RunnerOptions& options) : out_(out), o
   try {
     if (options_.dataFolder) {
       dataFolder_ = *options_.dataFolder;
-      std::filesystem::create_directories(dataFolder_);
     } else {
-      temporary_ = std::make_unique<TemporaryFolder>();
+      temporary_ = std::make_unique<TempFolder>("contrail-scenario");
       dataFolder_ = temporary_->path();
     }
+    PrepareDataFolder();
     StartProgram();
   } catch (...) {
     EndProgram();
@@ -63,8 +41,20 @@ Session::~Session() {
 
 bool Session::quitRequested() const { return engine_ && engine_->quitRequested(); }
 
+void Session::PrepareDataFolder() {
+  fs::create_directories(dataFolder_);
+  if (!fs::is_empty(dataFolder_)) return;
+  std::ofstream marker(dataFolder_ / kMarkerFile);
+  marker << "This folder was made for the game; \"device fresh\" may empty it.\n";
+  if (!marker.flush())
+    throw ScenarioError("cannot mark the data folder " + dataFolder_.string() + " as the game's");
+}
+
 void Session::StartProgram() {
   engine_ = std::make_unique<Engine>(EngineOptions{dataFolder_, AddressOpener::Mode::Report});
+  // Frames here are not real time: a download ends in the frame that asks
+  // for it, so every run prints the same lines at the same frames.
+  engine_->http.limits.finishWithinPoll = true;
   for (const std::string& setting : options_.settings)
     if (!engine_->settings.Apply(setting)) throw ScenarioError("bad setting \"" + setting + "\"");
   for (const auto& [name, value] : settings_) engine_->settings.Set(name, value);
@@ -111,14 +101,17 @@ bool Session::SetSetting(std::string_view name, std::string value) {
 }
 
 void Session::ClearDevice() {
-  engine_->prefs.DeleteAll();
   std::error_code error;
-  std::vector<std::filesystem::path> entries;
-  for (std::filesystem::directory_iterator it(dataFolder_, error), end; !error && it != end;
-       it.increment(error))
-    entries.push_back(it->path());
+  if (!fs::is_regular_file(fs::symlink_status(dataFolder_ / kMarkerFile, error)))
+    throw ScenarioError("will not empty the data folder " + dataFolder_.string() +
+                        ": it holds no " + std::string(kMarkerFile) +
+                        " file, so the game did not make it; name a new or empty folder");
+  engine_->prefs.DeleteAll();
+  std::vector<fs::path> entries;
+  for (fs::directory_iterator it(dataFolder_, error), end; !error && it != end; it.increment(error))
+    if (it->path().filename() != kMarkerFile) entries.push_back(it->path());
   for (const auto& entry : entries)
-    if (!error) std::filesystem::remove_all(entry, error);
+    if (!error) fs::remove_all(entry, error);
   if (error) throw ScenarioError("cannot empty the data folder: " + error.message());
 }
 
@@ -130,13 +123,36 @@ void Session::Restart() {
   if (!engine_->world.BootScene(0)) throw ScenarioError("no scene with build index 0");
 }
 
-void Session::Serve(const std::filesystem::path& folder) {
-  auto server = std::make_unique<LoopbackServer>(folder);
+void Session::Serve(const fs::path& folder) {
+  std::error_code error;
+  const fs::path wanted = fs::canonical(folder, error);
+  // A missing folder is refused by the server, with its reason.
+  if (!error && !MayServe(wanted))
+    throw ScenarioError("will not serve " + folder.string() +
+                        ": it is outside the scenario's folder and the temporary folder "
+                        "(allow it with --serve-root)");
+  auto server = std::make_unique<LoopbackServer>(error ? folder : wanted);
   SetSetting("content_server", server->address());
   server_ = std::move(server);
 }
 
-void Session::Print(std::string_view line) { out_ << frames_ << ' ' << line << '\n'; }
+bool Session::MayServe(const fs::path& folder) const {
+  std::vector<fs::path> roots = options_.serveRoots;
+  roots.push_back(options_.baseFolder);
+  roots.push_back(fs::temp_directory_path());
+  for (const fs::path& root : roots) {
+    std::error_code error;
+    const fs::path allowed = fs::canonical(root, error);
+    if (!error &&
+        std::mismatch(allowed.begin(), allowed.end(), folder.begin(), folder.end()).first ==
+            allowed.end())
+      return true;
+  }
+  return false;
+}
+
+// Flushed, so that a watcher sees each line as it happens and a crash loses none.
+void Session::Print(std::string_view line) { out_ << frames_ << ' ' << line << std::endl; }
 
 void Session::Watch(std::string text) {
   watch_ = std::move(text);

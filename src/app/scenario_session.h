@@ -18,6 +18,7 @@
 namespace contrail {
 class Engine;
 class LoopbackServer;
+class TempFolder;
 }  // namespace contrail
 
 namespace contrail::scenario {
@@ -25,6 +26,9 @@ namespace contrail::scenario {
 class Session {
  public:
   static constexpr int kFramesPerSecond = 60;
+  // Written into every data folder the runner makes or finds empty; only a
+  // folder holding it may be emptied by `device fresh`.
+  static constexpr std::string_view kMarkerFile = ".contrail-data-folder";
 
   // Makes the data folder and starts the program on it, without a scene.
   // Throws ScenarioError when either cannot be done.
@@ -51,13 +55,17 @@ class Session {
   // The device's date and the run's settings outlive a restart.
   void FixDate(Date date);
   bool SetSetting(std::string_view name, std::string value);
-  // Empties the preference store and the data folder (the folder stays).
+  // Empties the preference store and the data folder (the folder and its
+  // marker stay). Throws ScenarioError, touching nothing, when the folder
+  // has no marker: the runner did not make it, and it may be a home folder.
   void ClearDevice();
   // Ends the program as a normal exit does (its store saves) and starts it
   // again on the same data folder, booting build index 0.
   void Restart();
   // Serves `folder` on loopback for the rest of the run and points the
   // content_server setting at it; a second call replaces the first server.
+  // Throws ScenarioError for a folder outside the base folder, the system's
+  // temporary folder and the options' serveRoots.
   void Serve(const std::filesystem::path& folder);
   // Ends the program; its last lines are printed before this returns.
   void EndProgram();
@@ -71,14 +79,14 @@ class Session {
   std::int64_t errorLines() const { return errorLines_; }
 
  private:
-  class TemporaryFolder;
-
+  void PrepareDataFolder();
   void StartProgram();
+  bool MayServe(const std::filesystem::path& folder) const;
   void Report(std::string_view channel, std::string_view text);
 
   std::ostream& out_;
   RunnerOptions options_;
-  std::unique_ptr<TemporaryFolder> temporary_;
+  std::unique_ptr<TempFolder> temporary_;  // the data folder when none was given
   std::filesystem::path dataFolder_;
   log::Sink previousSink_;
   std::optional<Date> date_;

@@ -77,6 +77,13 @@ void Show(Session& session, const Line& line) {
   } else if (what == "fill") {
     const auto& image = Carrier<Image>(session, line, "an image");
     session.Print("fill: " + line.word(2) + " = " + FloatText(image.fillAmount));
+  } else if (what == "picture") {
+    const auto& image = Carrier<RawImage>(session, line, "a raw image");
+    const Texture* texture = image.texture.get();
+    session.Print("picture: " + line.word(2) + " = " +
+                  (texture ? texture->name + " " + std::to_string(texture->width) + "x" +
+                                 std::to_string(texture->height)
+                           : "none"));
   } else if (what == "active") {
     Active(session, line);
   } else if (what == "prefs") {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <limits>
 #include <string>
 
@@ -22,11 +23,11 @@
 namespace contrail {
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
 constexpr float kHitPointsToFill = 0.01f;  // 100 hit points fill a bar
 constexpr float kFarDistance = 500.0f;
 constexpr float kFarThrottle = 0.5f;
 constexpr float kNearThrottle = 0.1f;
+constexpr float kSearchTimeScale = 0.5f;
 
 bool Contains(const std::vector<Ref<SceneObject>>& list, SceneObject& object) {
   return std::ranges::find(list, Ref<SceneObject>(object)) != list.end();
@@ -146,10 +147,10 @@ void chaseEnemy::Steer() {
 
   const float yawAngle = std::atan2(local.x, local.z);
   const float targetPitch =
-      ClampSymmetric(-std::atan2(local.y, local.z), m_MaxClimbAngle * kDegreesToRadians);
+      ClampSymmetric(-std::atan2(local.y, local.z), glm::radians(m_MaxClimbAngle));
   const float distance = glm::distance(own.position(), targetPosition);
   throttleInput = distance > kFarDistance ? kFarThrottle : kNearThrottle;
-  const float desiredRoll = ClampSymmetric(yawAngle, m_MaxRollAngle * kDegreesToRadians);
+  const float desiredRoll = ClampSymmetric(yawAngle, glm::radians(m_MaxRollAngle));
 
   float rollInput = 0;
   float yawInput = 0;
@@ -215,9 +216,11 @@ Sequence chaseEnemy::SearchTarget() {
     if (!Contains(chasePlanes, *enemy)) chasePlanes.emplace_back(enemy);
   }
   m_Target = GetClosestEnemy(chasePlanes, object());
-  world().clock.timeScale = 0.5f;
+  world().clock.timeScale = kSearchTimeScale;
   co_await WaitSeconds{1};
-  world().clock.timeScale = 1;
+  // Only the slow motion is undone: a pause or an end panel that froze the
+  // game meanwhile keeps it frozen.
+  if (world().clock.timeScale == kSearchTimeScale) world().clock.timeScale = 1;
 }
 
 void chaseEnemy::ShootMethod() { DoFire = !DoFire; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
@@ -14,7 +15,6 @@ namespace contrail {
 namespace {
 
 constexpr const char* kTemplatePath = "Prefab/ConeCollider";
-constexpr float kPi = 3.1415927f;
 // The template's side triangles: twelve groups of three, apex last.
 constexpr std::size_t kSideVertices = 36;
 
@@ -55,7 +55,7 @@ void ConeCollider::OnCreate() {
   std::vector<glm::vec3> vertices = source->vertices;
   const std::vector<std::uint32_t> triangles = source->indices;
 
-  const float radius = m_distance * std::tan(m_angle * kPi / 180.0f);
+  const float radius = m_distance * std::tan(glm::radians(m_angle));
   const glm::vec3 baseCentre = forward * m_distance;
   int corner = 0;
   for (std::size_t j = 0; j < vertices.size(); ++j) {

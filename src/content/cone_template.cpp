@@ -1,6 +1,7 @@
 #include "content/cone_template.h"
 
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <memory>
 
 #include "platform/assets/resources.h"
@@ -19,7 +20,7 @@ std::shared_ptr<const Mesh> ConeMesh() {
   auto mesh = std::make_shared<Mesh>();
   mesh->name = "ConeCollider";
   const auto ring = [](int k) {
-    const float angle = 2.0f * 3.1415927f * static_cast<float>(k % kSides) / kSides;
+    const float angle = glm::two_pi<float>() * static_cast<float>(k % kSides) / kSides;
     return glm::vec3(std::cos(angle), std::sin(angle), 1.0f);
   };
   for (int k = 0; k < kSides; ++k) {

@@ -9,6 +9,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/engine.h"
+#include "platform/kits/ai_plane.h"
 #include "platform/kits/aircraft.h"
 #include "platform/kits/damage.h"
 #include "platform/kits/follow_camera.h"
@@ -20,10 +21,13 @@
 namespace contrail::content {
 namespace {
 
-constexpr float kLaunchSpeed = 60.0f;
+constexpr float kLaunchSpeed = 110.0f;  // about cruise
 // The aiming cone reaches as far as the gun does.
 constexpr float kGunRange = 1200.0f;
 constexpr float kConeAngle = 12.0f;
+constexpr float kAiLaunchSpeed = 110.0f;
+constexpr int kAiDamagePerRound = 5;
+constexpr float kAiRoundsPerSecond = 10.0f;
 
 SceneObject& AddChild(World& world, std::string name, SceneObject& parent, glm::vec3 at) {
   SceneObject& child = world.CreateObject(std::move(name), &parent);
@@ -51,6 +55,7 @@ SceneObject& AddGround(World& world) {
   BoxCollider& slab = ground.AddComponent<BoxCollider>();
   slab.size = {40000.0f, 10.0f, 40000.0f};
   slab.center = {0.0f, -5.0f, 0.0f};
+  slab.isGround = true;
   return ground;
 }
 
@@ -80,10 +85,15 @@ SceneObject& AddPlayerPlane(World& world, const glm::vec3& position) {
   chase.PullUpStamp = AddChild(world, "PullUpStamp", plane, {0.0f, 3.0f, 0.0f});
   chase.DangerousAltitude = 40.0f;
 
-  ConeCollider& cone = AddChild(world, "Cone", plane, {}).AddComponent<ConeCollider>();
+  // The cone is shaped in its creation step: a plane built into a running
+  // world must have the cone's fields set before its object becomes active.
+  SceneObject& coneObject = AddChild(world, "Cone", plane, {});
+  coneObject.SetActive(false);
+  ConeCollider& cone = coneObject.AddComponent<ConeCollider>();
   cone.m_angle = kConeAngle;
   cone.m_distance = kGunRange;
   cone.m_isTrigger = true;
+  coneObject.SetActive(true);
   return plane;
 }
 
@@ -104,6 +114,27 @@ SceneObject& AddTargetDrone(World& world, std::string name, const glm::vec3& pos
   }();
   AddPlaneBody(drone, paint);
   return drone;
+}
+
+SceneObject& AddAiPlane(World& world, std::string name, const glm::vec3& position, float yawDegrees,
+                        float skill) {
+  SceneObject& plane = world.CreateObject(std::move(name));
+  plane.SetTag("Enemy");
+  plane.transform().localPosition = position;
+  plane.transform().SetLocalEulerAngles({0.0f, yawDegrees, 0.0f});
+  plane.AddComponent<RigidBody>();
+  plane.AddComponent<BoxCollider>().size = {10.0f, 2.0f, 9.0f};
+  plane.AddComponent<AircraftController>();
+  ForwardVelocity& launch = plane.AddComponent<ForwardVelocity>();
+  launch.speed = kAiLaunchSpeed;
+  launch.steady = false;
+  plane.AddComponent<DamageManager>();
+  WeaponController& weapon = plane.AddComponent<WeaponController>();
+  weapon.muzzle = AddChild(world, "Gun", plane, {0.0f, 0.0f, 5.0f});
+  weapon.damagePerRound = kAiDamagePerRound;
+  weapon.roundsPerSecond = kAiRoundsPerSecond;
+  plane.AddComponent<AiPlane>().skill = skill;
+  return plane;
 }
 
 SceneObject& AddChaseCamera(World& world, SceneObject& target) {

@@ -15,7 +15,7 @@ namespace contrail::content {
 // FlightCanvas with PlayerHealthbar (and its Fill), ChaseHealthBar and
 // chaseButton, tagged as the chase assist looks them up.
 SceneObject& AddFlightHud(World& world);
-// A wide solid slab whose top is y = 0.
+// A wide solid slab of ground whose top is y = 0.
 SceneObject& AddGround(World& world);
 // "PlayerPlane", tagged "Player", at `position` looking along +z and launched
 // at flying speed: body, controller, stick input, chase assist, damage
@@ -26,6 +26,10 @@ SceneObject& AddPlayerPlane(World& world, const glm::vec3& position);
 // `speed` on the heading `yawDegrees` (0 is +z).
 SceneObject& AddTargetDrone(World& world, std::string name, const glm::vec3& position,
                             float yawDegrees, float speed);
+// An AI plane tagged "Enemy" on the heading `yawDegrees`, launched at flying
+// speed, with its gun, a damage manager and a pilot of `skill` (0..1).
+SceneObject& AddAiPlane(World& world, std::string name, const glm::vec3& position, float yawDegrees,
+                        float skill);
 
 // "CameraRig", the main camera, chasing `target` from behind and above.
 SceneObject& AddChaseCamera(World& world, SceneObject& target);

@@ -18,7 +18,7 @@ namespace {
 
 // The picture for resource `path`, named after that path.
 std::optional<Texture> Picture(const std::filesystem::path& folder, const std::string& path) {
-  std::optional<Texture> texture = LoadPicture(folder, path + ".png");
+  std::optional<Texture> texture = LoadShippedPicture(folder, path + ".png");
   if (texture) texture->name = path;
   return texture;
 }

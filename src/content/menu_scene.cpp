@@ -1,5 +1,10 @@
 // The menu scene: main menu, plane and skin carousels, level grid and loading
 // screen, one panel at a time under the screen switcher.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "content/cross_promotion.h"
 #include "content/menu_panels.h"
 #include "content/menu_scene_parts.h"
 #include "content/scenes.h"
@@ -9,9 +14,11 @@
 #include "menu/character_selection_t20.h"
 #include "menu/main_menu.h"
 #include "menu/main_ui_handler.h"
+#include "menu/menu_back_key.h"
 #include "menu/settings_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/ui/widgets.h"
 #include "platform/math/look_rotation.h"
 #include "platform/render/camera.h"
 
@@ -29,7 +36,19 @@ SceneObject& BuildMainPanel(World& world, SceneObject& canvas, MainUIHandler& ui
   AddButton(world, "RateUS", panel, "Rate us", Call(ui, &MainUIHandler::RateUS));
   AddButton(world, "MoreGame", panel, "More games", Call(ui, &MainUIHandler::MoreGame));
   AddButton(world, "ShowRewarded", panel, "Watch a video", Call(ads, &ADSHelper::ShowRewarded));
+  BuildPromotionButton(world, panel);
   return panel;
+}
+
+// The back key on `panel` presses its own back button, so the two cannot
+// drift apart; a press the button refuses does nothing.
+MenuBackKey::Route PressBackButton(SceneObject& panel, std::string_view name) {
+  SceneObject* found = panel.Find(name);
+  Button* button = found ? found->GetComponent<Button>() : nullptr;
+  if (!button) throw std::logic_error(panel.name() + " has no back button " + std::string(name));
+  return {panel, [back = Ref<Button>(*button)] {
+            if (Button* live = back.TryGet()) live->Press();
+          }};
 }
 
 SceneObject& BuildLoadingPanel(World& world, SceneObject& canvas) {
@@ -86,12 +105,26 @@ void BuildMenu(World& world) {
   ui.onStartUIScreen = UIScreens::MAIN_MENU;
 
   // The classic main menu runs only the settings button and the quit panel
-  // here; its play and garage buttons belong to the classic menu scene.
+  // here; its play and garage buttons belong to the classic menu scene, and
+  // the screen switcher starts the music.
+  mainMenu.standalone = false;
   mainMenu.MainMenuParent = mainPanel;
   mainMenu.carSelection = planes.object();
   mainMenu.GarageScene = garage;
-  mainMenu.SettingsMenu = BuildSettingsPanel(world, canvas).object();
-  BuildExitMenu(world, canvas, mainMenu);
+  SceneObject& settingsPanel = BuildSettingsPanel(world, canvas).object();
+  mainMenu.SettingsMenu = settingsPanel;
+  SceneObject& exitPanel = BuildExitMenu(world, canvas, mainMenu);
+
+  // The quit panel belongs over the main buttons only; elsewhere the back key
+  // steps back one screen, and on the loading screen it does nothing.
+  world.CreateObject("MenuBackKey").AddComponent<MenuBackKey>().routes = {
+      PressBackButton(exitPanel, "DontQuit"),
+      PressBackButton(settingsPanel, "OnBack"),
+      {mainPanel, Call(mainMenu, &MainMenu::OnBackKey)},
+      PressBackButton(planes.object(), "robotSelectionBack"),
+      PressBackButton(skinPanel, "bikeSelection_Back"),
+      PressBackButton(levelPanel, "levelSelection_OnBackClick"),
+  };
 }
 
 }  // namespace contrail::content

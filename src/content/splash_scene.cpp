@@ -1,3 +1,4 @@
+#include "content/cross_promotion.h"
 #include "content/initial_save.h"
 #include "content/scenes.h"
 #include "content/sound_manager_object.h"
@@ -24,6 +25,8 @@ void BuildSplash(World& world) {
   SceneObject& manager = world.CreateObject("GameManager");
   manager.AddComponent<GameDataHandler>().gameData = InitialSave();
   manager.AddComponent<GameManagerT20>();
+
+  BuildCrossPromotion(world);
 }
 
 }  // namespace contrail::content

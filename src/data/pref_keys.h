@@ -9,43 +9,49 @@ namespace contrail::pref_keys {
 inline constexpr char kGameState[] = "GameState_N";
 // Int: 1 when sound is on; anything else keeps all audio paused.
 inline constexpr char kIsSoundOn[] = "IsSoundOn";
-// Int: index of the plane picked in the hangar.
+// Int: index of the plane chosen on the plane carousel.
 inline constexpr char kSelectedTruck[] = "selectedTruck";
-// Int: the highest level number the player has reached.
+// Int: a count, how many levels the classic level menu opens: a completed
+// level's index + 1, or 1 when the tutorial is completed.
 inline constexpr char kMaxPlayed[] = "MaxPlayed";
-// Int: 1 once the flight-school tutorial has been flown.
+// Int: 1 once the tutorial has been played (also set by the classic menu's
+// Play); nothing reads it.
 inline constexpr char kTutorial[] = "Tutorial";
-// Int: pitch direction of the stick, 1 (pull up to climb) or -1.
+// Int: 1 or -1, flipped by the pause panel's "Invert" button; no steering code
+// reads it.
 inline constexpr char kInvertControl[] = "InvertControl";
-// Int: the level last chosen in the level menu.
+// Int: the level chosen in the classic level menu, or the next one after "Next";
+// nothing reads it (play follows the selection manager's levelNo).
 inline constexpr char kLevelIndex[] = "levelindex";
-// Int: 1 once the player has rated the game.
+// Int: 1 once the rate button has been pressed; only its presence is read.
 inline constexpr char kIsRated[] = "IsRated";
-// Int: 1 once the current level's objective panel has been shown.
+// Int: the target lock writes 2 when it locks a main target; nothing reads it.
 inline constexpr char kObjectiveState[] = "ObjectiveState";
-// Int: control scheme (0 tilt, 1 buttons, 2 on-screen stick); read with kSteeringControlDefault.
+// Int: the control-scheme index the settings panel starts with, read with
+// kSteeringControlDefault; nothing writes it.
 inline constexpr char kSteeringControl[] = "streeingControl";
 inline constexpr int kSteeringControlDefault = 2;
-// Int: coins the player has collected.
+// Int: the coin balance of the wallet.
 inline constexpr char kTotalCoins[] = "TotalCoins";
-// Int: 1 once the second plane category is unlocked.
+// Int: stored only: the first-run defaults write 0 and nothing reads it.
 inline constexpr char kUnlockCategory1[] = "UnlockCatagory1";
-// Int: 1 once the third plane category is unlocked.
+// Int: stored only, as kUnlockCategory1.
 inline constexpr char kUnlockCategory2[] = "UnlockCatagory2";
-// Int: the plane category shown in the hangar.
+// Int: stored only, as kUnlockCategory1.
 inline constexpr char kCategoryNo[] = "CatagoryNo";
 // Int under kCompletedLevelPrefix + n (n from 0 to kCompletedLevelCount - 1, plain
-// decimal): 1 once level n has been completed.
+// decimal): stored only, as kUnlockCategory1; progress is kept in the save.
 inline constexpr char kCompletedLevelPrefix[] = "completedLevelNo";
 inline constexpr int kCompletedLevelCount = 12;
 inline std::string CompletedLevelKey(int level) {
   return kCompletedLevelPrefix + std::to_string(level);
 }
-// Int: days in a row the daily reward has been collected.
+// Int: counts cross-promotion downloads: 0 at the first weekly check, then one
+// more, modulo 7, at every fresh download; its presence marks that check as set up.
 inline constexpr char kDailyCounter[] = "DailyCounter";
-// Int: the week the weekly reward was last handed out.
+// Int: the day of the month of the last cross-promotion download, or 0.
 inline constexpr char kWeeklyUpdate[] = "weeklyUpdate";
-// Int: which promotion picture is shown next.
+// Int: the index of the cross-promotion picture chosen last.
 inline constexpr char kAdImageLoadSequence[] = "adImageLoadSequence";
 
 }  // namespace contrail::pref_keys

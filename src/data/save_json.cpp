@@ -6,12 +6,15 @@
 #include <cstddef>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
 
 #include "platform/core/log.h"
 #include "platform/storage/float_text.h"
+#include "platform/storage/json_int.h"
+#include "platform/storage/utf8.h"
 
 namespace contrail {
 namespace {
@@ -86,44 +89,6 @@ float NarrowToFloat(double value) {
 // ---- Writing.
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-struct Utf8Sequence {
-  std::size_t length;  // bytes to consume
-  bool valid;          // false: those bytes are one ill-formed run
-};
-
-// Reads the sequence at the front of `bytes` (whose first byte is >= 0x80).
-// An ill-formed run is cut where it stops being a possible prefix, so one bad
-// byte does not swallow the well-formed characters after it.
-Utf8Sequence NextUtf8Sequence(std::string_view bytes) {
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  std::size_t length = 0;
-  // The second byte's range also rules out overlong forms, UTF-16 surrogates
-  // (after 0xED) and code points above U+10FFFF (after 0xF4).
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return {1, false};
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i >= bytes.size()) return {i, false};
-    const auto byte = static_cast<unsigned char>(bytes[i]);
-    if (byte < low || byte > high) return {i, false};
-    low = 0x80;
-    high = 0xBF;
-  }
-  return {length, true};
-}
 
 bool IsPlainAscii(char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -276,26 +241,9 @@ void ReadValue(const Json& json, float& field, const Where& where) {
 }
 
 void ReadValue(const Json& json, int32_t& field, const Where& where) {
-  using Limits = std::numeric_limits<int32_t>;
-  if (json.is_number_unsigned()) {
-    if (const auto value = json.get<uint64_t>(); value <= uint64_t{Limits::max()}) {
-      field = static_cast<int32_t>(value);
-      return;
-    }
-  } else if (json.is_number_integer()) {
-    if (const auto value = json.get<int64_t>(); value >= Limits::min() && value <= Limits::max()) {
-      field = static_cast<int32_t>(value);
-      return;
-    }
-  } else if (json.is_number_float()) {
-    // Tools that write every number as a float still give whole counts.
-    const double value = json.get<double>();
-    if (std::trunc(value) == value && value >= Limits::min() && value <= Limits::max()) {
-      field = static_cast<int32_t>(value);
-      return;
-    }
-  }
-  Mismatch(where, "a 32-bit integer");
+  const std::optional<int32_t> value = ReadInt32(json);
+  if (!value) Mismatch(where, "a 32-bit integer");
+  field = *value;
 }
 
 void ReadValue(const Json& json, bool& field, const Where& where) {

@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+// The PNG writer for screenshots, compiled here and private to this file.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
 #include <stb_image_write.h>
 
 #include <algorithm>

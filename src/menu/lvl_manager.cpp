@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "data/play_sound.h"
 #include "data/pref_keys.h"
-#include "menu/menu_sound.h"
-#include "menu/store_page.h"
+#include "data/store_page.h"
 #include "platform/core/world.h"
 #include "platform/engine.h"
 
@@ -16,7 +16,7 @@ void LVLManager::OnCreate() {
 }
 
 void LVLManager::OnFirstFrame() {
-  menu_sound::Music(&SoundManager::Extraclip);
+  play_sound::Music(&SoundManager::Extraclip);
   updateGui();
 }
 
@@ -36,12 +36,12 @@ void LVLManager::LevelSelected(int selected) {
 
 void LVLManager::LoadLevel() {
   loadingImg->SetActive(true);
-  menu_sound::Click();
+  play_sound::Click();
   world().LoadScene(kNextSceneIndex);
 }
 
 void LVLManager::OnButtonClick(const std::string& ButtonName) {
-  menu_sound::Click();
+  play_sound::Click();
   if (ButtonName == "Settings") {
     SettingsBg->SetActive(true);
   } else if (ButtonName == "More") {

@@ -1,8 +1,8 @@
 #include "menu/main_menu.h"
 
+#include "data/play_sound.h"
 #include "data/pref_keys.h"
-#include "menu/menu_sound.h"
-#include "menu/store_page.h"
+#include "data/store_page.h"
 #include "menu/total_coins.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
@@ -12,18 +12,22 @@ namespace contrail {
 void MainMenu::OnFirstFrame() {
   ExitBool = true;
   GarageScene->SetActive(false);
-  menu_sound::Music(&SoundManager::bgSound);
+  if (standalone) play_sound::Music(&SoundManager::bgSound);
 }
 
 void MainMenu::OnFrame() {
-  if (!engine().input.GetKeyDown("Escape") || !ExitBool) return;
+  if (standalone && engine().input.GetKeyDown("Escape")) OnBackKey();
+}
+
+void MainMenu::OnBackKey() {
+  if (!ExitBool) return;
   log::Info("Escape Key pressed");
   ExitMenu->SetActive(true);
   engine().audio.SetPaused(true);
 }
 
 void MainMenu::OnButtonClick(const std::string& ButtonName) {
-  menu_sound::Click();
+  play_sound::Click();
   if (ButtonName == "Play") {
     ExitBool = false;
     engine().prefs.SetInt(pref_keys::kTutorial, 1);
@@ -47,7 +51,7 @@ void MainMenu::OnButtonClick(const std::string& ButtonName) {
   } else if (ButtonName == "YesQuit") {
     engine().Quit();
   }
-  menu_sound::Click();
+  play_sound::Click();
 }
 
 void MainMenu::RewardedCoins() {

@@ -1,6 +1,7 @@
 #pragma once
 // The classic main menu: every button passes its own name to OnButtonClick;
-// the back key offers to quit while the main buttons are up.
+// the back key offers to quit while the main buttons are up. The screen-
+// switching menu borrows its settings button and quit panel.
 #include <string>
 
 #include "platform/core/component.h"
@@ -19,10 +20,17 @@ class MainMenu : public Component {
   Ref<SceneObject> carSelection;
   Ref<SceneObject> ExitMenu;
   bool ExitBool = false;
+  // False where a screen switcher runs the menu and this one serves only its
+  // settings button and quit panel: the switcher then starts the music, and a
+  // MenuBackKey decides what the back key does (calling OnBackKey over the
+  // main buttons).
+  bool standalone = true;
 
   void OnFirstFrame() override;
-  // The back key opens the quit panel.
+  // Standalone, the back key calls OnBackKey.
   void OnFrame() override;
+  // Opens the quit panel while the main buttons are up.
+  void OnBackKey();
 
   void OnButtonClick(const std::string& ButtonName);
   // Rewarded videos are offered elsewhere; kept for the button bound to it.

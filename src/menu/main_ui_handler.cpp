@@ -4,11 +4,11 @@
 #include <string>
 
 #include "data/game_manager_t20.h"
+#include "data/play_sound.h"
 #include "data/pref_keys.h"
+#include "data/store_page.h"
 #include "menu/ads_helper.h"
 #include "menu/menu_lookup.h"
-#include "menu/menu_sound.h"
-#include "menu/store_page.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/engine.h"
@@ -44,7 +44,7 @@ void MainUIHandler::OnFirstFrame() {
   engine().audio.SetPaused(false);
   engine().prefs.SetInt(pref_keys::kIsSoundOn, 1);
   engine().adverts.ShowBanner(ADSHelper::kBannerPlacement);
-  menu_sound::Music(&SoundManager::bgSound);
+  play_sound::Music(&SoundManager::bgSound);
   ResetAllUI();
   TurnOnUI(onStartUIScreen);
 }
@@ -78,7 +78,7 @@ void MainUIHandler::ShowAd(UIScreens screens) {
 
 void MainUIHandler::Play() {
   TurnOnUI(UIScreens::CharacterSelection);
-  menu_sound::Click();
+  play_sound::Click();
 }
 
 void MainUIHandler::chapterSelection_OnChapterClick(int index) {
@@ -88,24 +88,24 @@ void MainUIHandler::chapterSelection_OnChapterClick(int index) {
 
 void MainUIHandler::chapterSelection_ChapterMenuBack() {
   TurnOnUI(UIScreens::MAIN_MENU);
-  menu_sound::Click();
+  play_sound::Click();
 }
 
 void MainUIHandler::robotSelection_SelectRobot(int i) {
   if (GameManagerT20* manager = Selection()) manager->selectedCharacter = i;
   TurnOnUI(UIScreens::SKINSELECTION);
-  menu_sound::Click();
+  play_sound::Click();
 }
 
 void MainUIHandler::robotSelectionBack() {
   TurnOnUI(UIScreens::MAIN_MENU);
-  menu_sound::Click();
+  play_sound::Click();
 }
 
 void MainUIHandler::bikeSelection_CharacterSelect(int i) {
   if (GameManagerT20* manager = Selection()) manager->selectedSkin = i;
   TurnOnUI(UIScreens::LEVEL_SELECTION);
-  menu_sound::Click();
+  play_sound::Click();
 }
 
 void MainUIHandler::bikeSelection_Back() { TurnOnUI(UIScreens::CharacterSelection); }
@@ -113,27 +113,27 @@ void MainUIHandler::bikeSelection_Back() { TurnOnUI(UIScreens::CharacterSelectio
 void MainUIHandler::levelSelection_OnLevelSelect(int i) {
   if (GameManagerT20* manager = Selection()) manager->levelNo = i;
   TurnOnUI(UIScreens::LOADING);
-  menu_sound::Click();
+  play_sound::Click();
 }
 
 void MainUIHandler::levelSelection_OnBackClick() {
   TurnOnUI(UIScreens::SKINSELECTION);
-  menu_sound::Click();
+  play_sound::Click();
 }
 
 void MainUIHandler::levelSelection_OnLevelSelectionBack() {
   TurnOnUI(UIScreens::MAIN_MENU);
-  menu_sound::Click();
+  play_sound::Click();
 }
 
 void MainUIHandler::RateUS() {
   OpenStorePage("rate_url");
-  menu_sound::Click();
+  play_sound::Click();
 }
 
 void MainUIHandler::MoreGame() {
   OpenStorePage("more_games_url");
-  menu_sound::Click();
+  play_sound::Click();
 }
 
 }  // namespace contrail

@@ -1,7 +1,7 @@
 #include "menu/settings_manager.h"
 
+#include "data/play_sound.h"
 #include "data/pref_keys.h"
-#include "menu/menu_sound.h"
 #include "platform/engine.h"
 
 namespace contrail {
@@ -23,7 +23,7 @@ void SettingsManager::TurnSoundOn() {
   SoundOff->SetActive(true);
   SoundOn->SetActive(false);
   engine().prefs.SetInt(pref_keys::kIsSoundOn, 1);
-  menu_sound::Click();
+  play_sound::Click();
 }
 
 void SettingsManager::TurnSoundOff() {
@@ -31,15 +31,15 @@ void SettingsManager::TurnSoundOff() {
   SoundOff->SetActive(false);
   SoundOn->SetActive(true);
   engine().prefs.SetInt(pref_keys::kIsSoundOn, 0);
-  menu_sound::Click();
+  play_sound::Click();
 }
 
 // The schemes are not told apart yet; the button only answers with its click.
-void SettingsManager::ChangeController(int /*index*/) { menu_sound::Click(); }
+void SettingsManager::ChangeController(int /*index*/) { play_sound::Click(); }
 
 void SettingsManager::OnBack() {
   SettingsMenu->SetActive(false);
-  menu_sound::Click();
+  play_sound::Click();
 }
 
 }  // namespace contrail

@@ -10,6 +10,7 @@
 #include "platform/services/adverts.h"
 #include "platform/services/audio.h"
 #include "platform/services/calendar.h"
+#include "platform/services/http_client.h"
 #include "platform/services/input.h"
 #include "platform/services/opener.h"
 #include "platform/services/settings.h"
@@ -42,6 +43,7 @@ class Engine {
   AdService adverts;
   AddressOpener opener;
   Calendar calendar;
+  HttpClient http;
   Input input;
   World world;
   PhysicsWorld physics{world};

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -27,17 +27,18 @@ class LoopbackServerTest : public ::testing::Test {
     fs::create_symlink(base_ / "secret.txt", folder_ / "leak.txt");
   }
 
-  const testing::TempFolder temp_{"contrail-loopback"};
+  const TempFolder temp_{"contrail-loopback"};
   const fs::path base_ = temp_.path();
   const fs::path folder_ = base_ / "served";
 };
 
 TEST_F(LoopbackServerTest, ResolvesOnlyRegularFilesInsideTheFolder) {
   const LoopbackServer server(folder_);
-  EXPECT_EQ(server.Resolve("/banners/promo.json"), fs::canonical(folder_ / "banners" / "promo.json"));
-  for (const char* refused : {"/", "", "banners/promo.json", "/banners", "/banners/", "/missing.json",
-                              "/../secret.txt", "/banners/../banners/promo.json", "//etc/passwd",
-                              "/./banners/promo.json", "/leak.txt"})
+  EXPECT_EQ(server.Resolve("/banners/promo.json"),
+            fs::canonical(folder_ / "banners" / "promo.json"));
+  for (const char* refused :
+       {"/", "", "banners/promo.json", "/banners", "/banners/", "/missing.json", "/../secret.txt",
+        "/banners/../banners/promo.json", "//etc/passwd", "/./banners/promo.json", "/leak.txt"})
     EXPECT_EQ(server.Resolve(refused), std::nullopt) << refused;
 }
 
@@ -55,7 +56,8 @@ std::string Get(std::uint16_t port, const std::string& path) {
   (void)!write(sock, request.data(), request.size());
   std::string reply;
   char buffer[4096];
-  for (ssize_t n; (n = read(sock, buffer, sizeof buffer)) > 0;) reply.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(sock, buffer, sizeof buffer)) > 0;)
+    reply.append(buffer, static_cast<std::size_t>(n));
   close(sock);
   return reply;
 }

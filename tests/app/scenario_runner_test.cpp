@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "app/scenario_play.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/storage/float_text.h"
+#include "platform/storage/temp_folder.h"
 #include "platform/ui/widgets.h"
-#include "support/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -25,7 +26,6 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
-using testing::TempFolder;
 
 // Logs "beacon N" on every 20th frame step.
 class Beacon : public Component {
@@ -92,19 +92,8 @@ RunnerOptions WithHangar(RunnerOptions options = {}) {
   return options;
 }
 
-struct Played {
-  int status;
-  std::string output;
-  std::vector<std::string> lines;
-};
-
 Played Play(const std::string& scenario, const RunnerOptions& options = WithHangar()) {
-  std::istringstream in(scenario);
-  std::ostringstream out;
-  Played run{RunScenario(in, out, options), out.str(), {}};
-  std::istringstream lines(run.output);
-  for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
-  return run;
+  return PlayScenario(scenario, options);
 }
 
 TEST(ScenarioRunner, PlaysAScenarioAndPrintsEveryLineWithItsFrame) {
@@ -186,10 +175,12 @@ TEST(ScenarioRunner, EachBadLineEndsTheRunWithItsReason) {
       {"frames\n", "fail: line 1: usage: frames N"},
       {"restart now\n", "fail: line 1: usage: restart"},
       {"pref Coins int\n", "fail: line 1: usage: pref KEY int|float|text VALUE"},
-      {"show\n", "fail: line 1: usage: show prefs|text|fill|active|scene|time|tree|datadir"},
+      {"show\n", "fail: line 1: usage: show prefs|text|fill|picture|active|scene|time|tree|datadir"},
       {"device old\n", "fail: line 1: usage: device fresh"},
       {"frames 1.5\n", R"(fail: line 1: bad number "1.5")"},
       {"frames -1\n", R"(fail: line 1: bad number "-1")"},
+      {"frames 60000001\n", "fail: line 1: frames 60000001 is more than 60000000"},
+      {"frames 9223372036854775808\n", R"(fail: line 1: bad number "9223372036854775808")"},
       {"pref Coins int 2147483648\n", R"(fail: line 1: bad number "2147483648")"},
       {"pref Volume float nan\n", R"(fail: line 1: bad number "nan")"},
       {"pref Volume float 0.5x\n", R"(fail: line 1: bad number "0.5x")"},

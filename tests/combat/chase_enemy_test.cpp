@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
+#include "platform/core/clock.h"
 #include "platform/core/scene_object.h"
 #include "platform/kits/aircraft.h"
 #include "platform/kits/damage.h"
@@ -22,8 +24,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr double kStep = 0.02;                // one physics step per frame
-constexpr float kQuarterTurn = 0.785398163f;  // the default 45° limits, in radians
+constexpr double kStep = Clock::kPhysicsStep;  // one physics step per frame
+constexpr float kQuarterTurn = 0.785398163f;   // the default 45° limits, in radians
 
 // A held plane (kinematic, so its read-outs stay put) with the chase assist
 // and the HUD it expects; enemies are added by each test.
@@ -157,7 +159,7 @@ TEST_F(ChaseEnemyTest, RollInputWorksAgainstTheCurrentBank) {
   Step();
   Step();
   const float bank = controller().RollAngle();
-  EXPECT_NEAR(std::abs(bank), 20 * 0.017453292f, 1e-4f);
+  EXPECT_NEAR(std::abs(bank), glm::radians(20.0f), 1e-4f);
   EXPECT_NEAR(controller().RollInput(), -bank * 0.2f, 1e-5f);
   EXPECT_NEAR(controller().YawInput(), 0, 1e-5f);
 }
@@ -315,7 +317,8 @@ TEST_F(ChaseEnemyTest, ChasingNothingKeepsSearching) {
   EXPECT_EQ(world().clock.timeScale, 0.5f);
   EXPECT_FALSE(chase->m_Target);
   EXPECT_FALSE(targetBar->object().activeSelf());
-  EXPECT_EQ(controller().ThrottleInput(), 0);
+  EXPECT_EQ(controller().ThrottleInput(), controller().throttleLever);  // no law's throttle
+  EXPECT_EQ(controller().YawInput(), 0);
   Tap("ChaseBool");
   Frames(130);
   EXPECT_EQ(world().clock.timeScale, 1.0f);

@@ -11,11 +11,12 @@
 #include "content/initial_save.h"
 #include "content/planes.h"
 #include "menu/mat_handler.h"
+#include "platform/assets/image_decoder.h"
 #include "platform/assets/resources.h"
 #include "platform/core/world.h"
+#include "platform/storage/temp_folder.h"
 #include "support/files.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
 
 namespace contrail::testing {
 namespace {
@@ -99,6 +100,27 @@ TEST(MenuAssetsTest, AMissingOrBrokenPictureIsLoggedAndLeftOutAndTheRestStillLoa
   EXPECT_NE(resources.Load<Texture>(SkinPath(2, 2)), nullptr);
   EXPECT_NE(resources.Load<Sprite>("UI/LevelImages/convoy_hunt"), nullptr);
   EXPECT_EQ(resources.LoadAll<Template>("Shop/Characters").size(), 3u);
+}
+
+// The shipped pictures are the only files the stb_image path ever sees: each
+// decodes there exactly as through libpng.
+TEST(MenuAssetsTest, EveryShippedPictureDecodesTheSameThroughBothDecoders) {
+  LogCapture logged;
+  int pictures = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(content::ShippedPictureFolder())) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".png") continue;
+    SCOPED_TRACE(entry.path().string());
+    const std::string name = entry.path().filename().string();
+    const auto shipped = LoadShippedPicture(entry.path().parent_path(), name);
+    const auto checked = LoadPicture(entry.path().parent_path(), name);
+    ASSERT_TRUE(shipped && checked);
+    EXPECT_EQ(shipped->width, checked->width);
+    EXPECT_EQ(shipped->height, checked->height);
+    EXPECT_TRUE(shipped->rgba == checked->rgba);
+    ++pictures;
+  }
+  EXPECT_GT(pictures, 0);
+  EXPECT_TRUE(logged.errors().empty());
 }
 
 }  // namespace

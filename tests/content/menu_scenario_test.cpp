@@ -8,43 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/scenario_runner.h"
+#include "support/offline_promotion.h"
+#include "support/scenario_play.h"
 
-namespace contrail {
+namespace contrail::testing {
 namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
-
-struct Played {
-  int status;
-  std::vector<std::string> lines;  // without their frame numbers
-};
-
-Played Play(std::istream& scenario) {
-  std::ostringstream out;
-  Played run{RunScenario(scenario, out, {}), {}};
-  std::istringstream printed(out.str());
-  for (std::string line; std::getline(printed, line);) {
-    const bool numbered = !line.empty() && line[0] >= '0' && line[0] <= '9';
-    run.lines.push_back(numbered ? line.substr(line.find(' ') + 1) : line);
-  }
-  return run;
-}
-
-// The lines from the first one equal to `from` up to, not including, the
-// first one equal to `to` after it.
-std::vector<std::string> Between(const std::vector<std::string>& lines, const std::string& from,
-                                 const std::string& to) {
-  auto begin = std::find(lines.begin(), lines.end(), from);
-  return {begin, std::find(begin, lines.end(), to)};
-}
-
-std::vector<std::string> Matching(const std::vector<std::string>& lines, const std::string& part) {
-  std::vector<std::string> found;
-  for (const std::string& line : lines)
-    if (line.find(part) != std::string::npos) found.push_back(line);
-  return found;
-}
 
 TEST(MenuScenario, AFreshDeviceChoosesPlaneSkinAndLevelAndFlies) {
   std::ifstream file(std::filesystem::path(__FILE__).parent_path() /
@@ -52,7 +22,7 @@ TEST(MenuScenario, AFreshDeviceChoosesPlaneSkinAndLevelAndFlies) {
   ASSERT_TRUE(file);
   const Played run = Play(file);
   ASSERT_EQ(run.status, 0) << run.lines.back();
-  EXPECT_TRUE(Matching(run.lines, "error:").empty());
+  EXPECT_TRUE(WithoutOfflinePromotion(Matching(run.lines, "error:")).empty());
 
   // From the menu's arrival to the level: one interstitial per screen, and
   // after each switch the button's click.
@@ -99,4 +69,4 @@ click LevelButton 3
 }
 
 }  // namespace
-}  // namespace contrail
+}  // namespace contrail::testing

@@ -19,9 +19,11 @@
 #include "platform/render/material.h"
 #include "platform/ui/widgets.h"
 #include "support/engine_test.h"
+#include "support/offline_promotion.h"
 
 namespace contrail::testing {
 namespace {
+using ::testing::ElementsAre;
 
 bool SameColor(const Color& a, const Color& b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -65,6 +67,15 @@ class MenuSceneTest : public EngineTest {
     return engine->resources.Load<Texture>("Shop/CharacterTextures/" + std::to_string(plane) + "/" +
                                            std::to_string(skin));
   }
+  // The phone's back key, down for one frame and let go.
+  void PressBackKey() {
+    engine->input.SetKey("Escape", true);
+    Frames(1);
+    engine->input.EndFrame();
+    engine->input.SetKey("Escape", false);
+    Frames(1);
+    engine->input.EndFrame();
+  }
   std::vector<int> Interstitials() const {
     std::vector<int> placements;
     for (const AdRequest& request : engine->adverts.requests())
@@ -103,7 +114,7 @@ TEST_F(MenuSceneTest, ThePlayersPicksReachTheSelectionManagerThePlaneAndTheLevel
   EXPECT_EQ(content::PlaneMaterial(2)->GetTexture("_EmissionMap"), nullptr);
   EXPECT_EQ(Interstitials(), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(world().activeSceneName(), "GamePlay");
-  EXPECT_TRUE(logged.errors().empty());
+  EXPECT_TRUE(testing::WithoutOfflinePromotion(logged.errors()).empty());
 }
 
 TEST_F(MenuSceneTest, TheGlowingPlanesSkinsAlsoSetItsEmissionMap) {
@@ -185,6 +196,57 @@ TEST_F(MenuSceneTest, TheMainMenuOpensTheSettingsPanelAndShowsTheWallet) {
   EXPECT_EQ(engine->prefs.GetInt(pref_keys::kIsSoundOn, -1), 0);
   Click("OnBack");
   EXPECT_FALSE(Named("SettingsMenu")->activeInHierarchy());
+}
+
+TEST_F(MenuSceneTest, EveryMenuStartPlaysTheMenuMusicOnce) {
+  EXPECT_THAT(logged.Texts("music"), ElementsAre("MenuTheme"));
+  Click("Play");
+  Click("selectButton");
+  Click("selectButton");
+  Click("LevelButton", 0);
+  ASSERT_EQ(world().activeSceneName(), "GamePlay");
+  ASSERT_TRUE(world().LoadScene("Menu"));  // back from a level
+  Frames(2);
+  EXPECT_THAT(logged.Texts("music"), ElementsAre("MenuTheme", "MenuTheme"));
+}
+
+TEST_F(MenuSceneTest, TheBackKeyOffersToQuitOnlyOverTheMainButtonsAndStepsBackElsewhere) {
+  const struct {
+    std::vector<std::string> clicks;
+    const char* shown;  // the screen after the back key
+    bool quitPanel;
+    std::size_t sounds;  // clicks, as many as that screen's back button plays
+  } cases[] = {
+      {{}, "MAIN_MENU", true, 0},
+      {{"Play"}, "MAIN_MENU", false, 1},
+      {{"Play", "selectButton"}, "CharacterSelection", false, 0},
+      {{"Play", "selectButton", "selectButton"}, "SKINSELECTION", false, 1},
+      {{"Settings"}, "MAIN_MENU", false, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clicks.empty() ? std::string("main buttons") : c.clicks.back());
+    for (const std::string& name : c.clicks) Click(name);
+    logged.clear();
+    PressBackKey();
+    for (const char* panel :
+         {"MAIN_MENU", "CharacterSelection", "SKINSELECTION", "LEVEL_SELECTION", "LOADING"})
+      EXPECT_EQ(Named(panel)->activeSelf(), std::string(panel) == c.shown) << panel;
+    EXPECT_FALSE(Named("SettingsMenu")->activeSelf());
+    EXPECT_EQ(Named("ExitMenu")->activeSelf(), c.quitPanel);
+    EXPECT_EQ(engine->audio.paused(), c.quitPanel);
+    EXPECT_EQ(logged.Count("log: Escape Key pressed"), c.quitPanel ? 1 : 0);
+    EXPECT_EQ(logged.Texts("sound").size(), c.sounds);
+
+    if (c.quitPanel) {
+      // Pressed again, the back key closes the quit panel as "No" does.
+      PressBackKey();
+      EXPECT_FALSE(Named("ExitMenu")->activeSelf());
+      EXPECT_FALSE(engine->audio.paused());
+      EXPECT_FALSE(engine->quitRequested());
+    }
+    MainUIHandler::Instance()->TurnOnUI(UIScreens::MAIN_MENU);
+  }
+  EXPECT_TRUE(logged.errors().empty());
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 #include "platform/core/scene_object.h"
 #include "platform/services/audio.h"
 #include "platform/ui/widgets.h"
+#include "promo/cp_plugin_initializer.h"
+#include "promo/update_manager.h"
 #include "support/engine_test.h"
+#include "support/offline_promotion.h"
 
 namespace contrail::testing {
 namespace {
@@ -72,7 +75,14 @@ TEST_F(SplashSceneTest, AFreshStartReachesTheMenuWithTheGameManagerAndDefaults) 
   EXPECT_EQ(SoundManager::Instance(), nullptr);  // the splash's own, gone with it
   EXPECT_TRUE(engine->audio.paused());           // sound is off until the player turns it on
   EXPECT_EQ(engine->prefs.Keys().size(), 20u);   // the nineteen defaults and the save
-  EXPECT_TRUE(logged.errors().empty());
+  EXPECT_TRUE(WithoutOfflinePromotion(logged.errors()).empty());
+
+  // The promotion download goes on in the menu, its refresh bound.
+  CPPluginInitializer* promotion = CPPluginInitializer::instance.Get();
+  ASSERT_NE(promotion, nullptr);
+  EXPECT_EQ(promotion->object().name(), "CrossPromotion");
+  ASSERT_TRUE(promotion->updateManager);
+  EXPECT_EQ(promotion->updateManager->redownload.size(), 1u);
 }
 
 TEST_F(SplashSceneTest, WinningTheTutorialOpensCoastalPatrolForTheNextStart) {

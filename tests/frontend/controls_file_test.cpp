@@ -6,8 +6,8 @@
 #include "frontend/keyboard_controls.h"
 #include "platform/services/input.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/temp_folder.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
 
 namespace contrail::frontend {
 namespace {
@@ -59,7 +59,7 @@ TEST(ControlsFileTest, ABadFileGivesOneErrorLineAndTheDefaults) {
 }
 
 TEST(ControlsFileTest, IsReadFromTheDataFolderAndMayBeAbsent) {
-  testing::TempFolder folder("controls");
+  TempFolder folder("controls");
   DataFolder data(folder.path());
   testing::LogCapture log;
   EXPECT_EQ(LoadControls(data).keys, ControlSettings::Defaults().keys);

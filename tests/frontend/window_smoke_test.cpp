@@ -1,7 +1,6 @@
 // Opens the game's window on a virtual display and looks at what it drew.
 // Skipped where xvfb-run is not installed.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,9 +8,12 @@
 #include <fstream>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "support/temp_folder.h"
+#include "platform/assets/image_decoder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -22,7 +24,7 @@ bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0
 
 struct Picture {
   int width = 0, height = 0;
-  std::unique_ptr<unsigned char, decltype(&stbi_image_free)> pixels{nullptr, &stbi_image_free};
+  std::vector<std::uint8_t> rgba;
 
   // The mean colour of a box given in fractions of the picture from its top-left corner.
   glm::vec3 Mean(float left, float top, float right, float bottom) const {
@@ -30,7 +32,7 @@ struct Picture {
     int count = 0;
     for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y)
       for (int x = static_cast<int>(left * width); x < static_cast<int>(right * width); ++x) {
-        const unsigned char* p = pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
+        const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
         sum += glm::vec3(p[0], p[1], p[2]);
         ++count;
       }
@@ -42,7 +44,7 @@ struct Picture {
     int count = 0;
     for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y)
       for (int x = static_cast<int>(left * width); x < static_cast<int>(right * width); ++x) {
-        const unsigned char* p = pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
+        const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
         if (kind(glm::vec3(p[0], p[1], p[2]))) ++count;
       }
     return count;
@@ -52,7 +54,7 @@ struct Picture {
     float low = 255, high = 0;
     for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y)
       for (int x = static_cast<int>(left * width); x < static_cast<int>(right * width); ++x) {
-        const unsigned char* p = pixels.get() + (static_cast<std::size_t>(y) * width + x) * 3;
+        const std::uint8_t* p = rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4;
         const float v = (p[0] + p[1] + p[2]) / 3.0f;
         low = std::min(low, v);
         high = std::max(high, v);
@@ -84,21 +86,23 @@ class WindowSmokeTest : public ::testing::Test {
         (folder.path() / "out.txt").string() + "' 2>&1";
     EXPECT_EQ(std::system(line.c_str()), 0) << line;
     Picture picture;
-    int channels = 0;
-    picture.pixels.reset(
-        stbi_load(png.string().c_str(), &picture.width, &picture.height, &channels, 3));
-    EXPECT_TRUE(picture.pixels) << "no screenshot";
+    if (std::optional<Texture> shot = LoadPicture(png.parent_path(), png.filename().string())) {
+      picture.width = shot->width;
+      picture.height = shot->height;
+      picture.rgba = std::move(shot->rgba);
+    }
+    EXPECT_FALSE(picture.rgba.empty()) << "no screenshot";
     EXPECT_EQ(picture.width, 1280);
     EXPECT_EQ(picture.height, 720);
     return picture;
   }
 
-  testing::TempFolder folder{"window-smoke"};
+  TempFolder folder{"window-smoke"};
 };
 
 TEST_F(WindowSmokeTest, TheMenuShowsItsButtonsWithTheirCaptions) {
   const Picture menu = Shoot("--scene Menu", 0.5);
-  if (!menu.pixels) return;
+  if (menu.rgba.empty()) return;
   // Bluish buttons down the middle, on a darker panel, with light captions.
   const glm::vec3 button = menu.Mean(0.40f, 0.38f, 0.60f, 0.43f);
   EXPECT_GT(button.b, button.r + 40) << "no button at the centre";
@@ -110,7 +114,7 @@ TEST_F(WindowSmokeTest, TheMenuShowsItsButtonsWithTheirCaptions) {
 
 TEST_F(WindowSmokeTest, TheFlightRangeShowsSkyGroundThePlaneAndTheHud) {
   const Picture flight = Shoot("--scene FlightRange", 1.0);
-  if (!flight.pixels) return;
+  if (flight.rgba.empty()) return;
   const glm::vec3 sky = flight.Mean(0.3f, 0.0f, 0.7f, 0.1f);
   const glm::vec3 ground = flight.Mean(0.0f, 0.85f, 1.0f, 1.0f);
   EXPECT_GT(sky.b, sky.r + 30) << "no sky at the top";
@@ -129,7 +133,7 @@ TEST_F(WindowSmokeTest, TheSkinChosenInTheMenuShowsOnThePlaneInFlight) {
                              "click selectButton\nframes 2\nclick NextButton\nframes 2\n"
                              "click selectButton\nframes 2\nboot FlightRange\nwait 2\n";
   const Picture flight = Shoot("", 12.0, "--scenario '" + scenario.string() + "'");
-  if (!flight.pixels) return;
+  if (flight.rgba.empty()) return;
   // The plane in the middle is painted with deep blue stripes, a colour
   // neither the ground nor the fog has; unpainted it is grey.
   EXPECT_GT(flight.Count(0.35f, 0.42f, 0.65f, 0.58f,

@@ -19,7 +19,7 @@ std::shared_ptr<const AudioClip> TestClip(std::string name) {
   return std::make_shared<const AudioClip>(std::move(clip));
 }
 
-void AddTestSoundManager(World& w) {
+SoundManager& AddTestSoundManager(World& w) {
   SceneObject& object = w.CreateObject("SoundManager");
   SoundManager& sound = object.AddComponent<SoundManager>();
   sound.background2D = w.CreateObject("background2D", &object).AddComponent<AudioSource>();
@@ -27,6 +27,7 @@ void AddTestSoundManager(World& w) {
   sound.bgSound = TestClip("MenuTheme");
   sound.buttonClick = TestClip("Click");
   sound.Extraclip = TestClip("LevelMenuTheme");
+  return sound;
 }
 
 GameData MenuSave() {

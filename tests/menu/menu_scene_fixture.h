@@ -11,6 +11,7 @@
 
 #include "data/game_manager_t20.h"
 #include "data/save_data.h"
+#include "data/sound_manager.h"
 #include "menu/character_selection_t20.h"
 #include "menu/level_ui_handler.h"
 #include "menu/main_ui_handler.h"
@@ -27,7 +28,7 @@ std::shared_ptr<const AudioClip> TestClip(std::string name);
 
 // The sound manager of a test scene: music "MenuTheme", click "Click",
 // level-menu music "LevelMenuTheme".
-void AddTestSoundManager(World& world);
+SoundManager& AddTestSoundManager(World& world);
 
 // Nine levels ("L0".. with pictures "Pic0"..), only the first open; three
 // planes with distinct stats and two, five and one skins.

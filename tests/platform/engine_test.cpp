@@ -1,11 +1,13 @@
+#include "platform/engine.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/core/clock.h"
 #include "platform/shared_instance.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -26,7 +28,7 @@ class Claimer : public Component {
 
 class EngineTest : public ::testing::Test {
  protected:
-  const testing::TempFolder temp_{"contrail-engine"};
+  const TempFolder temp_{"contrail-engine"};
   const fs::path folder = temp_.path();
 };
 
@@ -48,7 +50,7 @@ TEST_F(EngineTest, SharedInstancesAreFoundLazilyOrClaimedOnCreation) {
   Tracked& b = world.CreateObject("Second").AddComponent<Tracked>();
   EXPECT_EQ(Tracked::lazy.Get(), &a);
   world.Destroy(first);
-  world.Frame(0.02);
+  world.Frame(Clock::kPhysicsStep);
   EXPECT_EQ(Tracked::lazy.held(), nullptr);  // the held one went with its object
   EXPECT_EQ(Tracked::lazy.Get(), &b);
 

@@ -9,8 +9,8 @@
 
 #include "platform/core/world.h"
 #include "platform/engine.h"
+#include "platform/storage/temp_folder.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
 
 namespace contrail::testing {
 

@@ -3,46 +3,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/storage/data_folder.h"
+#include "support/child_process.h"
+#include "platform/storage/temp_folder.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
 
 namespace contrail::testing {
 namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-TEST(TempFolder, IsFreshEmptyAndGoesAwayWithItsContents) {
-  fs::path first;
-  {
-    const TempFolder a("contrail-support");
-    const TempFolder b("contrail-support");
-    first = a.path();
-    EXPECT_NE(a.path(), b.path());
-    EXPECT_EQ(a.path().parent_path(), fs::temp_directory_path());
-    EXPECT_TRUE(a.path().filename().string().starts_with("contrail-support-"));
-    ASSERT_TRUE(fs::is_directory(a.path()));
-    EXPECT_TRUE(fs::is_empty(a.path()));
-
-    fs::create_directories(a.path() / "saves" / "old");
-    Spit(a.path() / "saves" / "old" / "slot1", "state");
-  }
-  EXPECT_FALSE(fs::exists(first));
-}
-
-TEST(TempFolder, ToleratesATestThatRemovedItAlready) {
-  std::optional<TempFolder> temp(std::in_place, "contrail-support");
-  fs::remove_all(temp->path());
-  temp.reset();  // must not throw
-}
 
 TEST(LogCapture, KeepsEveryLineAndFiltersByChannel) {
   const LogCapture logged;
@@ -84,18 +62,22 @@ TEST(LogCapture, NestsAndPutsTheEarlierSinkBack) {
   EXPECT_THAT(outer.lines(), ElementsAre("log: one", "log: three"));
 }
 
+// The limit leaves SIGXFSZ at its default: the child dies unless the write
+// path ignores the signal as the program's does.
 TEST(FileSizeLimit, FailsWritesPastTheLimitOnlyWhileItLives) {
   const TempFolder temp("contrail-support");
   const fs::path file = temp.path() / "big";
   const std::string bytes(1000, 'x');
-  {
-    const FileSizeLimit limit(100);
-    std::ofstream out(file, std::ios::binary);
-    out << bytes;
-    out.flush();
-    EXPECT_FALSE(out.good()) << "the write past the limit fails instead of stopping the process";
-  }
-  EXPECT_LE(fs::file_size(file), 100u);
+  EXPECT_EQ(RunInChild([&]() -> std::string {
+              std::signal(SIGXFSZ, SIG_DFL);
+              LogCapture logged;
+              const FileSizeLimit limit(100);
+              if (WriteFileAtomically(file, bytes)) return "the write past the limit succeeded";
+              if (!logged.HasErrorContaining("File too large")) return "no error line";
+              return "";
+            }),
+            "");
+  EXPECT_FALSE(fs::exists(file));
   Spit(file, bytes);
   EXPECT_EQ(Slurp(file), bytes);
 }

@@ -1,69 +1,82 @@
 #include "platform/assets/image_decoder.h"
 
-#include <stb_image.h>
-
-#include <climits>
-#include <cstddef>
-#include <cstring>
-#include <memory>
 #include <string>
 
+#include "platform/assets/image_decoder_formats.h"
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
 
 namespace contrail {
 namespace {
 
-std::nullopt_t Refuse(std::string_view name, std::string_view reason) {
-  log::Error("picture \"" + std::string(name) + "\" cannot be decoded: " + std::string(reason));
-  return std::nullopt;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
+// The largest picture file read at all; a picture within the pixel cap fits.
+constexpr std::size_t kMaxPictureBytes = 64u << 20;
+
+using Decoder = std::optional<Texture> (*)(std::string_view, std::string&);
+
+std::optional<Texture> Decode(std::string_view name, std::string_view bytes, bool shipped) {
+  std::string error;
+  std::optional<Texture> texture;
+  if (bytes.empty()) {
+    error = "no bytes";
+  } else if (bytes.size() > kMaxPictureBytes) {
+    error = "file larger than " + std::to_string(kMaxPictureBytes) + " bytes";
+  } else if (bytes.starts_with(kPngSignature)) {
+    texture = shipped ? picture::DecodeShippedPng(bytes, error) : picture::DecodePng(bytes, error);
+  } else if (bytes.starts_with(kJpegSignature) && !shipped) {
+    texture = picture::DecodeJpeg(bytes, error);
+  } else {
+    error = shipped ? "not a PNG picture" : "not a PNG or JPEG picture";
+  }
+  if (!texture) {
+    log::Error("picture \"" + std::string(name) + "\" cannot be decoded: " + error);
+    return std::nullopt;
+  }
+  texture->name = std::string(name);
+  return texture;
 }
 
-std::string StbReason() {
-  const char* reason = stbi_failure_reason();
-  return reason ? reason : "unknown reason";
+std::optional<Texture> Load(const std::filesystem::path& folder, std::string_view file,
+                            bool shipped) {
+  const std::filesystem::path path = folder / file;
+  const FileBytes read = ReadRegularFile(path, kMaxPictureBytes);
+  if (!read.bytes) {
+    log::Error("picture \"" + path.string() + "\" cannot be read: " + read.reason);
+    return std::nullopt;
+  }
+  // Errors name the whole path; the texture keeps the short name.
+  std::optional<Texture> texture = Decode(path.string(), *read.bytes, shipped);
+  if (texture) texture->name = path.stem().string();
+  return texture;
 }
 
 }  // namespace
 
 std::optional<Texture> DecodePicture(std::string_view name, std::string_view bytes) {
-  if (bytes.empty()) return Refuse(name, "no bytes");
-  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return Refuse(name, "file too large");
-  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  const int length = static_cast<int>(bytes.size());
-
-  int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(data, length, &width, &height, &channels))
-    return Refuse(name, StbReason());
-  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide)
-    return Refuse(name, std::to_string(width) + "x" + std::to_string(height) + " is outside 1.." +
-                            std::to_string(kMaxPictureSide) + " a side");
-
-  const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-      stbi_load_from_memory(data, length, &width, &height, &channels, 4), &stbi_image_free);
-  if (!pixels) return Refuse(name, StbReason());
-
-  Texture texture;
-  texture.name = std::string(name);
-  texture.width = width;
-  texture.height = height;
-  const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-  texture.rgba.assign(pixels.get(), pixels.get() + size);
-  return texture;
+  return Decode(name, bytes, false);
 }
 
 std::optional<Texture> LoadPicture(const std::filesystem::path& folder, std::string_view file) {
-  const std::filesystem::path path = folder / file;
-  int error = 0;
-  const std::optional<std::string> bytes = ReadWholeFile(path, error);
-  if (!bytes) {
-    log::Error("picture \"" + path.string() + "\" cannot be read: " + std::strerror(error));
-    return std::nullopt;
-  }
-  // Errors name the whole path; the texture keeps the short name.
-  std::optional<Texture> texture = DecodePicture(path.string(), *bytes);
-  if (texture) texture->name = path.stem().string();
-  return texture;
+  return Load(folder, file, false);
 }
 
+std::optional<Texture> LoadShippedPicture(const std::filesystem::path& folder,
+                                          std::string_view file) {
+  return Load(folder, file, true);
+}
+
+namespace picture {
+
+std::string CheckSize(long width, long height) {
+  if (width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+      width * height <= kMaxPicturePixels)
+    return "";
+  return std::to_string(width) + "x" + std::to_string(height) + " is outside 1.." +
+         std::to_string(kMaxPictureSide) + " a side or " + std::to_string(kMaxPicturePixels) +
+         " pixels";
+}
+
+}  // namespace picture
 }  // namespace contrail

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 #include "platform/core/handle.h"
 #include "platform/core/sequence.h"
@@ -67,7 +66,6 @@ class Component : public Object {
  private:
   friend class World;
   friend class SceneObject;
-  friend class SequenceScheduler;
 
   SceneObject* object_ = nullptr;
   int executionOrder_ = 0;
@@ -77,7 +75,6 @@ class Component : public Object {
   bool started_ = false;
   bool effective_ = false;
   bool firstFramePending_ = false;
-  std::vector<std::uint32_t> sequenceSlots_;
 };
 
 // Which recurring steps a component type overrides, found at compile time so

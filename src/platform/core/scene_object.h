@@ -1,9 +1,12 @@
 #pragma once
 // A scene object: name, tag, active flag, transform, ordered children and
 // ordered components. Objects are made and destroyed through the world.
+#include <concepts>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -70,13 +73,7 @@ class SceneObject : public Object {
   // First component of a type on this object or a descendant, depth first;
   // inactive objects are searched only when asked.
   template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
-    if (T* own = GetComponent<T>()) return own;
-    for (SceneObject* c : children_)
-      if (T* found = c->GetComponentInChildren<T>(includeInactive)) return found;
-    return nullptr;
-  }
+  T* GetComponentInChildren(bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:
@@ -97,5 +94,53 @@ class SceneObject : public Object {
   std::uint64_t hierarchyOrdinal_ = 0;
   std::size_t storeIndex_ = 0;  // place in the world's store
 };
+
+// What a visit of a hierarchy walk asks for next.
+enum class Walk { Children, SkipChildren, Stop };
+
+namespace detail {
+template <class Node, class Visit>
+bool WalkBelow(Node& object, int depth, Visit& visit) {
+  Walk next;
+  if constexpr (std::is_invocable_v<Visit&, Node&, int>) {
+    next = visit(object, depth);
+  } else {
+    next = visit(object);
+  }
+  if (next == Walk::Stop) return false;
+  if (next == Walk::Children)
+    for (SceneObject* child : object.children())
+      if (!WalkBelow<Node>(*child, depth + 1, visit)) return false;
+  return true;
+}
+}  // namespace detail
+
+// The one walk over scene objects: `root` and its descendants in hierarchy
+// order (depth first, parent before children, siblings in order). The visit
+// takes the object, and its depth below `root` when it wants it, and says
+// whether to go below it; it must not add or remove objects. Returns false
+// when a visit stopped the walk.
+template <class Node, class Visit>
+requires std::same_as<std::remove_const_t<Node>, SceneObject>
+bool WalkHierarchy(Node& root, Visit&& visit) { return detail::WalkBelow<Node>(root, 0, visit); }
+
+// The same over several roots in turn.
+template <class Visit>
+bool WalkHierarchy(std::span<SceneObject* const> roots, Visit&& visit) {
+  for (SceneObject* root : roots)
+    if (!detail::WalkBelow<SceneObject>(*root, 0, visit)) return false;
+  return true;
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+  T* found = nullptr;
+  WalkHierarchy(*this, [&](const SceneObject& o) {
+    if (!includeInactive && !o.activeInHierarchy()) return Walk::SkipChildren;
+    found = o.GetComponent<T>();
+    return found ? Walk::Stop : Walk::Children;
+  });
+  return found;
+}
 
 }  // namespace contrail

@@ -21,7 +21,8 @@ SequenceRef SequenceScheduler::Start(Component& owner, std::string name, Sequenc
   s.endRequested = false;
   s.handle.promise().scheduler = this;
   s.handle.promise().slot = slot;
-  owner.sequenceSlots_.push_back(slot);
+  s.ownerSlots = &owned_[&owner];
+  s.ownerSlots->push_back(slot);
   const SequenceRef ref{slot, s.generation};
   Resume(slot);
   return ref;
@@ -33,20 +34,33 @@ bool SequenceScheduler::IsRunning(SequenceRef ref) const {
 }
 
 void SequenceScheduler::Stop(Component& owner, std::string_view name) {
-  const std::vector<std::uint32_t> owned = owner.sequenceSlots_;
-  for (std::uint32_t slot : owned)
+  const auto it = owned_.find(&owner);
+  if (it == owned_.end()) return;
+  // A copy: ending a sequence takes it off the list.
+  const std::vector<std::uint32_t> running = it->second;
+  for (std::uint32_t slot : running)
     if (slots_[slot].name == name) End(slot);
 }
 
 void SequenceScheduler::StopAll(Component& owner) {
-  const std::vector<std::uint32_t> owned = owner.sequenceSlots_;
-  for (std::uint32_t slot : owned) End(slot);
+  // Runs for every component that leaves the hierarchy: most have no sequences.
+  if (owned_.empty()) return;
+  const auto it = owned_.find(&owner);
+  if (it == owned_.end()) return;
+  const std::vector<std::uint32_t> running = it->second;
+  for (std::uint32_t slot : running) End(slot);
+  // Found again: ending runs the destructors of a sequence's locals, which may
+  // start sequences and grow the map. A sequence stopping itself ends only
+  // after its step returns, and until then it still points at the entry.
+  if (const auto left = owned_.find(&owner); left != owned_.end() && left->second.empty())
+    owned_.erase(left);
 }
 
 void SequenceScheduler::Clear() {
   for (std::uint32_t slot = 0; slot < slots_.size(); ++slot)
     if (slots_[slot].handle) Finish(slot);
   waits_.clear();
+  owned_.clear();
 }
 
 void SequenceScheduler::Resume(std::uint32_t slot) {
@@ -74,7 +88,7 @@ void SequenceScheduler::Finish(std::uint32_t slot) {
   Sequence::Handle handle = std::exchange(s.handle, {});
   ++s.generation;  // waits of this slot and references to it go stale
   s.owner = nullptr;
-  std::erase(owner->sequenceSlots_, slot);
+  std::erase(*std::exchange(s.ownerSlots, nullptr), slot);
   slots_.Release(slot);
   handle.destroy();
   if (error) {

@@ -18,6 +18,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,9 @@ class SequenceScheduler {
   struct Slot {
     Sequence::Handle handle;
     Component* owner = nullptr;
+    // The owner's entry in `owned_` (references into an unordered map stay
+    // valid while it grows), so that ending a sequence needs no lookup.
+    std::vector<std::uint32_t>* ownerSlots = nullptr;
     std::string name;
     std::uint32_t generation = 0;
     bool running = false;
@@ -117,6 +121,10 @@ class SequenceScheduler {
 
   const Clock& clock_;
   SlotPool<Slot> slots_;
+  // The running sequences of each owner. An entry stays while its owner is
+  // active, so that the next sequence it starts reuses it; it goes when the
+  // owner's sequences all end with it (deactivation, destruction).
+  std::unordered_map<const Component*, std::vector<std::uint32_t>> owned_;
   std::vector<Wait> waits_;
   std::vector<Wait> stillWaiting_;
 };
@@ -127,6 +135,9 @@ inline SequenceScheduler& SchedulerOf(Sequence::Handle h) { return *h.promise().
 
 // Waits this many seconds of game time; 0 waits one frame, also at time scale 0.
 struct WaitSeconds {
+  // Spelt out, since clang 14 (the fuzz build) cannot make an aggregate from
+  // parentheses.
+  constexpr explicit WaitSeconds(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const {
@@ -137,6 +148,7 @@ struct WaitSeconds {
 
 // Waits this many seconds of real time, whatever the time scale.
 struct WaitRealSeconds {
+  constexpr explicit WaitRealSeconds(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Handle h) const {

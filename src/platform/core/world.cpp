@@ -6,17 +6,13 @@
 #include "platform/core/log.h"
 
 namespace contrail {
-namespace {
+World::World() = default;
 
-void StableSortByOrder(std::vector<Component*>& list) {
+void World::SortByExecutionOrder(std::vector<Component*>& list) {
   std::stable_sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
     return a->executionOrder() < b->executionOrder();
   });
 }
-
-}  // namespace
-
-World::World() = default;
 
 World::~World() {
   // Sequences first: their frames may still refer to their owners.
@@ -110,91 +106,6 @@ void World::MarkSurvivor(SceneObject& root) {
   StructureChanged();
 }
 
-// ---- activation -------------------------------------------------------------
-
-void World::ApplyActivation(SceneObject& object) {
-  const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : object.inScene_;
-  const bool active = object.activeSelf_ && parentActive;
-  if (active == object.activeInHierarchy_) return;
-  if (active) {
-    std::vector<Component*> newlyActive;
-    CollectActivation(object, newlyActive);
-    RunActivation(newlyActive);
-    return;
-  }
-  std::vector<SceneObject*> leaving;
-  CollectDeactivation(object, leaving);
-  for (SceneObject* o : leaving)
-    for (auto& component : o->components_) {
-      DeactivateComponent(*component);
-      sequences.StopAll(*component);
-    }
-}
-
-void World::CollectActivation(SceneObject& object, std::vector<Component*>& newlyActive) {
-  object.activeInHierarchy_ = true;
-  for (auto& component : object.components_) newlyActive.push_back(component.get());
-  for (SceneObject* child : object.children_)
-    if (child->activeSelf_) CollectActivation(*child, newlyActive);
-}
-
-void World::CollectDeactivation(SceneObject& object, std::vector<SceneObject*>& out) {
-  object.activeInHierarchy_ = false;
-  out.push_back(&object);
-  for (SceneObject* child : object.children_)
-    if (child->activeInHierarchy_) CollectDeactivation(*child, out);
-}
-
-void World::RunActivation(std::vector<Component*>& components) {
-  StableSortByOrder(components);
-  for (Component* component : components) {
-    if (!component->object_->activeInHierarchy_) continue;
-    if (!component->created_) {
-      component->created_ = true;
-      Invoke(*component, &Component::OnCreate);
-    }
-    if (component->enabled_ && component->object_->activeInHierarchy_)
-      ActivateComponent(*component);
-  }
-}
-
-void World::ActivateComponent(Component& component) {
-  if (component.effective_) return;
-  component.effective_ = true;
-  Invoke(component, &Component::OnEnable);
-  if (!component.started_) QueueFirstFrame(component);
-}
-
-void World::DeactivateComponent(Component& component) {
-  if (!component.effective_) return;
-  component.effective_ = false;
-  Invoke(component, &Component::OnDisable);
-}
-
-void World::QueueFirstFrame(Component& component) {
-  if (component.firstFramePending_) return;
-  component.firstFramePending_ = true;
-  firstFrames_.emplace_back(component);
-}
-
-void World::RunFirstFrames() {
-  while (!firstFrames_.empty()) {
-    std::vector<Component*> batch;
-    for (const Ref<Component>& ref : firstFrames_)
-      if (Component* component = ref.TryGet()) batch.push_back(component);
-    firstFrames_.clear();
-    StableSortByOrder(batch);
-    for (Component* component : batch) {
-      component->firstFramePending_ = false;
-      // Re-queued when enabled again; an object destroyed already never starts.
-      if (component->started_ || !component->effective_ || component->object_->destroyPending_)
-        continue;
-      component->started_ = true;
-      Invoke(*component, &Component::OnFirstFrame);
-    }
-  }
-}
-
 void World::Invoke(Component& component, void (Component::*step)()) {
   try {
     (component.*step)();
@@ -212,23 +123,20 @@ void World::RefreshStructure() {
   lateFrameSteps_.clear();
   physicsSteps_.clear();
   std::uint64_t ordinal = 0;
-  std::vector<SceneObject*> stack;
-  for (auto roots : {&sceneRoots_, &survivorRoots_})
-    for (auto it = roots->rbegin(); it != roots->rend(); ++it) stack.push_back(*it);
-  while (!stack.empty()) {
-    SceneObject* o = stack.back();
-    stack.pop_back();
-    o->hierarchyOrdinal_ = ++ordinal;
-    for (auto& component : o->components_) {
+  const auto collect = [&](SceneObject& o) {
+    o.hierarchyOrdinal_ = ++ordinal;
+    for (auto& component : o.components_) {
       if (component->stepMask_ & kStepFrame) frameSteps_.push_back(component.get());
       if (component->stepMask_ & kStepLateFrame) lateFrameSteps_.push_back(component.get());
       if (component->stepMask_ & kStepPhysics) physicsSteps_.push_back(component.get());
     }
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
-  }
-  StableSortByOrder(frameSteps_);
-  StableSortByOrder(lateFrameSteps_);
-  StableSortByOrder(physicsSteps_);
+    return Walk::Children;
+  };
+  WalkHierarchy(survivorRoots_, collect);
+  WalkHierarchy(sceneRoots_, collect);
+  SortByExecutionOrder(frameSteps_);
+  SortByExecutionOrder(lateFrameSteps_);
+  SortByExecutionOrder(physicsSteps_);
 }
 
 void World::RunSteps(const std::vector<Component*>& list, void (Component::*step)()) {
@@ -241,14 +149,18 @@ void World::RunSteps(const std::vector<Component*>& list, void (Component::*step
 }
 
 void World::Frame(double dtReal, const std::function<void()>& draw) {
+  // The time scale as it stands now counts for the whole frame.
   const double dtGame = dtReal * clock.timeScale;
   ++clock.frame;
   clock.realTime += dtReal;
   clock.gameTime += dtGame;
   clock.deltaTime = static_cast<float>(dtGame);
 
+  // 1. First frames of components that became active since the last frame.
   RunFirstFrames();
 
+  // 2. Fixed physics steps for the game time this frame adds; during them the
+  // frame time reads one physics step.
   clock.physicsAccumulator += dtGame;
   while (clock.physicsAccumulator + Clock::kTolerance >= Clock::kPhysicsStep) {
     clock.deltaTime = static_cast<float>(Clock::kPhysicsStep);
@@ -259,14 +171,28 @@ void World::Frame(double dtReal, const std::function<void()>& draw) {
   }
   clock.deltaTime = static_cast<float>(dtGame);
 
+  // 3. First frames again: contacts and triggers in step 2 may have activated
+  // components, and no component runs a frame step before its first frame.
   RunFirstFrames();
+
+  // 4. Frame steps.
   RefreshStructure();
   RunSteps(frameSteps_, &Component::OnFrame);
+
+  // 5. Timed sequences, after the frame steps so that a wait sees this frame's state.
   sequences.ResumeDue();
+
+  // 6. Late frame steps (cameras follow what moved in steps 2 to 5).
   RefreshStructure();
   RunSteps(lateFrameSteps_, &Component::OnLateFrame);
+
+  // 7. Drawing.
   if (draw) draw();
 
+  // 8. Deferred destroys, then a requested load. Destroys go first so that
+  // their destroy steps still run in the scene they belong to, and so that the
+  // new scene's creation steps never find an object already doomed (a
+  // survivor destroyed this frame, such as a second copy of a kept manager).
   ProcessDestroys();
   if (pendingLoad_) CarryOutLoad();
 }
@@ -292,14 +218,11 @@ void World::ProcessDestroys() {
 void World::DestroyNow(SceneObject& object) {
   Detach(object);
   std::vector<SceneObject*> subtree;
-  std::vector<SceneObject*> stack{&object};
-  while (!stack.empty()) {
-    SceneObject* o = stack.back();
-    stack.pop_back();
-    subtree.push_back(o);
-    o->activeInHierarchy_ = false;
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
-  }
+  WalkHierarchy(object, [&](SceneObject& o) {
+    subtree.push_back(&o);
+    o.activeInHierarchy_ = false;
+    return Walk::Children;
+  });
   for (SceneObject* o : subtree)
     for (auto& component : o->components_) {
       DeactivateComponent(*component);
@@ -321,66 +244,6 @@ void World::DestroyNow(SceneObject& object) {
     store_.pop_back();
   }
   StructureChanged();
-}
-
-// ---- scenes -----------------------------------------------------------------
-
-bool World::RequestLoad(const SceneDefinition* scene, std::string_view asked) {
-  if (!scene) {
-    log::Error("no scene " + std::string(asked));
-    return false;
-  }
-  pendingLoad_ = scene;
-  return true;
-}
-
-bool World::LoadScene(std::string_view name) { return RequestLoad(scenes.Find(name), name); }
-
-bool World::LoadScene(int buildIndex) {
-  return RequestLoad(scenes.Find(buildIndex), "with build index " + std::to_string(buildIndex));
-}
-
-void World::ReloadScene() { RequestLoad(scenes.Find(activeScene_.name), activeScene_.name); }
-
-bool World::BootScene(std::string_view name) {
-  if (!LoadScene(name)) return false;
-  CarryOutLoad();
-  return true;
-}
-
-bool World::BootScene(int buildIndex) {
-  if (!LoadScene(buildIndex)) return false;
-  CarryOutLoad();
-  return true;
-}
-
-void World::CarryOutLoad() {
-  const SceneDefinition* scene = std::exchange(pendingLoad_, nullptr);
-  const std::vector<SceneObject*> leaving = sceneRoots_;
-  for (SceneObject* root : leaving)
-    if (root->IsAlive()) DestroyNow(*root);
-
-  activeScene_ = {scene->name, scene->buildIndex};
-  log::Report("scene", scene->name + " " + std::to_string(scene->buildIndex));
-  loading_ = true;
-  try {
-    if (scene->build) scene->build(*this);
-  } catch (const std::exception& e) {
-    log::Error("building scene " + scene->name + ": " + e.what());
-  }
-  loading_ = false;
-
-  // All creation steps of the new scene run before any of its first frames.
-  const std::vector<SceneObject*> built = std::exchange(loadingRoots_, {});
-  std::vector<Component*> newlyActive;
-  for (SceneObject* root : built) {
-    root->inScene_ = true;
-    (root->survives_ ? survivorRoots_ : sceneRoots_).push_back(root);
-    if (root->activeSelf_) CollectActivation(*root, newlyActive);
-  }
-  StructureChanged();
-  RunActivation(newlyActive);
-  ProcessDestroys();
 }
 
 // ---- lookups ----------------------------------------------------------------

@@ -79,15 +79,16 @@ class World {
   // Every root, survivors first, in hierarchy order.
   std::vector<SceneObject*> Roots() const;
 
-  // One frame: first frames, physics steps, first frames, frame steps, timed
-  // sequences, late frame steps, `draw`, then deferred destroys and a
-  // requested scene load.
+  // One frame, in eight numbered steps (see the body): first frames, physics
+  // steps, first frames again, frame steps, timed sequences, late frame steps,
+  // `draw`, then deferred destroys and a requested scene load.
   void Frame(double dtReal, const std::function<void()>& draw = {});
 
  private:
   friend class SceneObject;
   friend class Component;
 
+  static void SortByExecutionOrder(std::vector<Component*>& list);
   SceneObject& NewObject(std::string name, SceneObject* parent);
   void PlaceRoot(SceneObject& root);
   void AttachChild(SceneObject& parent, SceneObject& child);
@@ -142,16 +143,11 @@ class World {
 
 template <class Visit>
 void World::ForEachActive(Visit&& visit) {
-  std::vector<SceneObject*> stack;
-  for (auto roots : {&sceneRoots_, &survivorRoots_})
-    for (auto it = roots->rbegin(); it != roots->rend(); ++it) stack.push_back(*it);
-  while (!stack.empty()) {
-    SceneObject* o = stack.back();
-    stack.pop_back();
-    if (!o->activeInHierarchy()) continue;
-    if (!visit(*o)) return;
-    for (auto it = o->children().rbegin(); it != o->children().rend(); ++it) stack.push_back(*it);
-  }
+  const auto step = [&](SceneObject& o) {
+    if (!o.activeInHierarchy()) return Walk::SkipChildren;
+    return visit(o) ? Walk::Children : Walk::Stop;
+  };
+  if (WalkHierarchy(survivorRoots_, step)) WalkHierarchy(sceneRoots_, step);
 }
 
 }  // namespace contrail

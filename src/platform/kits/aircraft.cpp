@@ -34,23 +34,34 @@ glm::vec3 Forward(const Transform& t) { return t.rotation() * glm::vec3(0, 0, 1)
 
 void AircraftController::Move(float roll, float pitch, float yaw, float throttle, bool airBrakes) {
   if (!IsActiveAndEnabled()) return;
-  if (!std::isfinite(roll + pitch + yaw + throttle) && !std::exchange(badInputLogged_, true))
+  if (!std::isfinite(throttle) && !std::exchange(badInputLogged_, true))
+    log::Error(object().name() + ": flight input is not a number; taken as 0");
+  Add(roll, pitch, yaw, airBrakes);
+  const float t = std::clamp(OrZero(throttle), 0.0f, 1.0f);
+  pending_.throttle = pendingThrottle_ ? std::max(pending_.throttle, t) : t;
+  pendingThrottle_ = true;
+}
+
+void AircraftController::Steer(float roll, float pitch, float yaw, bool airBrakes) {
+  if (IsActiveAndEnabled()) Add(roll, pitch, yaw, airBrakes);
+}
+
+void AircraftController::Add(float roll, float pitch, float yaw, bool airBrakes) {
+  if (!std::isfinite(roll + pitch + yaw) && !std::exchange(badInputLogged_, true))
     log::Error(object().name() + ": flight input is not a number; taken as 0");
   pending_.roll += OrZero(roll);
   pending_.pitch += OrZero(pitch);
   pending_.yaw += OrZero(yaw);
-  const float t = std::clamp(OrZero(throttle), 0.0f, 1.0f);
-  pending_.throttle = pendingAny_ ? std::max(pending_.throttle, t) : t;
   pending_.airBrakes = pending_.airBrakes || airBrakes;
-  pendingAny_ = true;
 }
 
 void AircraftController::OnCreate() { body_ = object().GetComponent<RigidBody>(); }
 
 void AircraftController::OnPhysics() {
-  Inputs in = pendingAny_ ? pending_ : Inputs{};
+  Inputs in = pending_;
+  if (!pendingThrottle_) in.throttle = std::clamp(OrZero(throttleLever), 0.0f, 1.0f);
   pending_ = {};
-  pendingAny_ = false;
+  pendingThrottle_ = false;
   in.roll = Clamp1(in.roll);
   in.pitch = Clamp1(in.pitch);
   in.yaw = Clamp1(in.yaw);
@@ -78,7 +89,7 @@ void AircraftController::OnPhysics() {
   const float forwardSpeed = std::max(0.0f, glm::dot(velocity, forward));
 
   // Forces per unit of mass, so that a heavier plane flies alike.
-  glm::vec3 acceleration = forward * (throttle_ * m_MaxEnginePower);
+  glm::vec3 acceleration = forward * EnginePower();
   const float dragFactor = m_DragIncreaseFactor * (in.airBrakes ? m_AirBrakesEffect : 1.0f);
   acceleration -= velocity * (speed * dragFactor);
   if (m_ZeroLiftSpeed > 0) {
@@ -87,7 +98,7 @@ void AircraftController::OnPhysics() {
   }
   // The air turns the flight path toward the nose.
   if (speed > 0 && dt > 0) {
-    const float rate = std::min(m_AerodynamicEffect * forwardSpeed, 0.5f / dt);
+    const float rate = std::min(m_AerodynamicEffect * speed, 0.5f / dt);
     acceleration += (forward * speed - velocity) * rate;
   }
   body.AddForce(acceleration * body.mass);
@@ -113,7 +124,7 @@ void AircraftController::OnPhysics() {
 float AircraftController::Altitude() const {
   const glm::vec3 position = transform().position();
   if (const PhysicsWorld* physics = PhysicsWorld::Of(world()))
-    if (auto hit = physics->Raycast(position, {0, -1, 0}, kAltitudeReach, &object()))
+    if (auto hit = physics->RaycastGround(position, {0, -1, 0}, kAltitudeReach))
       return hit->distance;
   return position.y;
 }
@@ -143,7 +154,10 @@ float AircraftController::RollAngle() const {
 
 float AircraftController::Throttle() const { return throttle_; }
 
-float AircraftController::EnginePower() const { return throttle_ * m_MaxEnginePower; }
+float AircraftController::EnginePower() const {
+  const float idle = std::clamp(m_IdleThrust, 0.0f, 1.0f);
+  return (idle + (1 - idle) * throttle_) * m_MaxEnginePower;
+}
 
 // ---- the stick --------------------------------------------------------------
 
@@ -152,11 +166,13 @@ void StickInput::OnPhysics() {
   AircraftController* controller = controller_.TryGet();
   const Input* input = world().services.Find<Input>();
   if (!controller || !input) return;
-  const auto held = [input](const char* button) { return input->GetButton(button) ? 1.0f : 0.0f; };
-  const float change = held("ThrottleUp") - held("ThrottleDown");
-  throttle = std::clamp(throttle + change * kThrottleKeyRate * world().clock.deltaTime, 0.0f, 1.0f);
-  const float yaw = held("YawRight") - held("YawLeft");
-  controller->Move(input->stick().x, input->stick().y, yaw, throttle, input->GetButton("Brake"));
+  const float travel = throttleRate * world().clock.deltaTime;
+  if (input->GetKey("R") || input->GetButton("ThrottleUp")) controller->throttleLever += travel;
+  if (input->GetKey("F") || input->GetButton("ThrottleDown")) controller->throttleLever -= travel;
+  controller->throttleLever = std::clamp(controller->throttleLever, 0.0f, 1.0f);
+  const float yaw =
+      (input->GetButton("YawRight") ? 1.0f : 0.0f) - (input->GetButton("YawLeft") ? 1.0f : 0.0f);
+  controller->Steer(input->stick().x, input->stick().y, yaw, input->GetButton("Brake"));
 }
 
 // ---- engine sound -----------------------------------------------------------
@@ -169,9 +185,7 @@ void EngineSound::OnFrame() {
       controller_ = o->GetComponent<AircraftController>();
   }
   const AircraftController* controller = controller_.TryGet();
-  float share = 0;
-  if (controller && controller->m_MaxEnginePower > 0)
-    share = std::clamp(controller->EnginePower() / controller->m_MaxEnginePower, 0.0f, 1.0f);
+  const float share = controller ? std::clamp(controller->Throttle(), 0.0f, 1.0f) : 0.0f;
   constexpr float kIdle = 0.4f;  // the engine is heard also at idle
   audio->volume = masterVolume * (kIdle + (1 - kIdle) * share);
 }

@@ -19,14 +19,17 @@ class AircraftController : public Component {
   static constexpr int kExecutionOrder = 100;
 
   float m_MaxEnginePower = 50.0f;  // thrust at full throttle, in the controller's units
+  // Share of full thrust at a closed throttle: an arcade engine never lets
+  // the plane fall out of the sky, whatever the autopilot asks.
+  float m_IdleThrust = 0.4f;
   // Tuning of the model; the defaults fly the game's planes.
   float m_Lift = 0.00125f;
   float m_ZeroLiftSpeed = 300.0f;
   float m_RollEffect = 1.0f;
   float m_PitchEffect = 1.0f;
-  float m_YawEffect = 0.2f;
+  float m_YawEffect = 1.5f;
   float m_BankedTurnEffect = 0.5f;
-  float m_AerodynamicEffect = 0.02f;
+  float m_AerodynamicEffect = 0.05f;
   float m_AutoTurnPitch = 0.5f;
   float m_AutoRollLevel = 0.2f;
   float m_AutoPitchLevel = 0.2f;
@@ -34,18 +37,26 @@ class AircraftController : public Component {
   float m_ThrottleChangeSpeed = 0.3f;
   float m_DragIncreaseFactor = 0.002f;
 
+  // The player's throttle (0..1): what the engine is set to in a step in
+  // which no Move call asks for a throttle. Starts at cruise.
+  static constexpr float kCruiseThrottle = 0.5f;
+  float throttleLever = kCruiseThrottle;
+
   // Inputs for this physics step. Calls in one step combine: roll, pitch
-  // and yaw add up (then clamp to -1..1), throttle takes the largest, air
-  // brakes are on if any call asks. Applied in this controller's physics step.
+  // and yaw add up (then clamp to -1..1), air brakes are on if any call asks.
+  // Move sets the throttle too (the largest of a step's Move calls wins, and
+  // it overrides the lever); Steer leaves the throttle to the lever.
+  // Applied in this controller's physics step.
   void Move(float roll, float pitch, float yaw, float throttle, bool airBrakes);
+  void Steer(float roll, float pitch, float yaw, bool airBrakes);
 
   // Read-outs.
-  float Altitude() const;      // above the ground below, or above y = 0 with none
+  float Altitude() const;  // above the ground (colliders marked isGround) below, else above y = 0
   float ForwardSpeed() const;  // along the nose, world units per second
   float PitchAngle() const;    // radians
   float RollAngle() const;     // radians
   float Throttle() const;      // 0..1, follows the throttle input smoothly
-  float EnginePower() const;   // Throttle() × m_MaxEnginePower
+  float EnginePower() const;   // thrust: from m_IdleThrust up to m_MaxEnginePower with Throttle()
   // The combined inputs of the last applied step.
   float RollInput() const { return applied_.roll; }
   float PitchInput() const { return applied_.pitch; }
@@ -61,8 +72,9 @@ class AircraftController : public Component {
     float roll = 0, pitch = 0, yaw = 0, throttle = 0;
     bool airBrakes = false;
   };
+  void Add(float roll, float pitch, float yaw, bool airBrakes);
   Inputs pending_;
-  bool pendingAny_ = false;
+  bool pendingThrottle_ = false;  // a Move call of this step set the throttle
   Inputs applied_;
   float throttle_ = 0;
   Ref<RigidBody> body_;
@@ -71,20 +83,20 @@ class AircraftController : public Component {
 };
 
 // The player's stick: every physics step passes the joystick to the plane's
-// controller (x rolls, y pitches), the "YawLeft" and "YawRight" virtual
-// buttons as yaw, this input's throttle and the "Brake" virtual button as air
-// brakes. "ThrottleUp" and "ThrottleDown" move the throttle while held.
+// controller (x rolls, y pitches) with the "Brake" virtual button as air
+// brakes, the "YawLeft" and "YawRight" virtual buttons as yaw, and works the
+// throttle lever: key R or the "ThrottleUp" button opens it, key F or
+// "ThrottleDown" closes it, at throttleRate per second.
 class StickInput : public Component {
  public:
-  static constexpr float kThrottleKeyRate = 0.5f;  // throttle per second held
-  float throttle = 1.0f;
+  float throttleRate = 0.5f;  // lever travel per second of game time
   void OnPhysics() override;
 
  private:
   Ref<AircraftController> controller_;
 };
 
-// The engine's sound, louder with engine power, scaled by masterVolume.
+// The engine's sound, louder as the throttle opens, scaled by masterVolume.
 class EngineSound : public Component {
  public:
   float masterVolume = 1.0f;

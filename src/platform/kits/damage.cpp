@@ -1,5 +1,8 @@
 #include "platform/kits/damage.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/spawn.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics.h"
 
 namespace contrail {
 namespace {
@@ -32,6 +36,17 @@ void DamageManager::ApplyDamage(int amount) {
   }
   hitPoints -= amount;
   if (hitPoints <= 0) Die();
+}
+
+void DamageManager::OnCollisionEnter(const Collision& contact) {
+  const float impact = std::abs(glm::dot(contact.relativeVelocity, contact.normal));
+  if (!(impact > crashSpeed)) return;
+  if (contact.collider && contact.collider->isGround && !contact.rigidbody &&
+      impact >= groundDestroySpeed) {
+    ApplyDamage(std::max(hitPoints, 1));
+    return;
+  }
+  ApplyDamage(static_cast<int>(std::ceil((impact - crashSpeed) * crashDamagePerSpeed)));
 }
 
 std::uint64_t DamageManager::AddDeathHook(World& world, DeathHook hook) {

@@ -2,6 +2,12 @@
 // Damage and death of anything that can be shot: integer hit points; when a
 // hit brings them to zero or below, the death handling spawns the effect,
 // removes the object and tells the hooks the game has added.
+//
+// Crashes: a solid hit on the manager's body whose speed along the contact
+// normal exceeds crashSpeed costs crashDamagePerSpeed hit points for every
+// unit above it; a hit on ground (a collider marked isGround) at
+// groundDestroySpeed or more takes every hit point. Both sides of a hit
+// that carry a manager take their own share.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,10 +22,15 @@ class DamageManager : public Component {
   int hitPoints = 100;
   std::shared_ptr<const Template> deathEffect;  // copied where the object dies; may be empty
   float effectLifetime = 3.0f;                  // seconds of game time before the effect goes
+  float crashSpeed = 8.0f;                      // units per second; slower hits cost nothing
+  float crashDamagePerSpeed = 4.0f;             // hit points per unit per second above crashSpeed
+  float groundDestroySpeed = 25.0f;             // units per second into the ground that destroy
 
   bool IsDead() const { return dead_; }
   // Ignored once dead; otherwise lowers hitPoints and dies at zero or below.
   void ApplyDamage(int amount);
+
+  void OnCollisionEnter(const Collision& contact) override;
 
   // Hooks called after the death handling (effect spawned, removal
   // scheduled), with the dying manager. They belong to the world, so a new

@@ -5,8 +5,16 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/math/look_rotation.h"
+#include "platform/physics/physics.h"
 
 namespace contrail {
+
+void GroundVehicle::OnCreate() {
+  if (object().GetComponent<RigidBody>()) return;
+  RigidBody& body = object().AddComponent<RigidBody>();
+  body.isKinematic = true;
+  body.useGravity = false;
+}
 
 bool GroundVehicle::Advance() {
   const int count = static_cast<int>(waypoints.size());

@@ -1,7 +1,9 @@
 #pragma once
-// A ground vehicle driving a route: it moves by its transform (a kinematic
-// body, if any, follows) from waypoint to waypoint at a steady speed, facing
-// where it goes, and either loops the route or stops at its end.
+// A ground vehicle driving a route: it moves by its transform from waypoint
+// to waypoint at a steady speed, facing where it goes, and either loops the
+// route or stops at its end. It drives a kinematic rigid body, adding one on
+// creation when its object has none: without a body its colliders would be
+// static, and static colliders meet no trigger (fail triggers, parking spots).
 #include <vector>
 
 #include "platform/core/component.h"
@@ -20,6 +22,7 @@ class GroundVehicle : public Component {
   int currentWaypoint() const { return current_; }  // the one driven to
   bool finished() const { return finished_; }       // reached the last one, not looping
 
+  void OnCreate() override;
   void OnPhysics() override;
 
  private:

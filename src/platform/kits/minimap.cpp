@@ -7,20 +7,14 @@
 #include "platform/core/world.h"
 
 namespace contrail {
-namespace {
-
-void CollectItems(const SceneObject& object, std::vector<MapItem*>& out) {
-  if (!object.activeInHierarchy()) return;
-  for (MapItem* item : object.GetComponents<MapItem>())
-    if (item->enabled()) out.push_back(item);
-  for (const SceneObject* child : object.children()) CollectItems(*child, out);
-}
-
-}  // namespace
-
 std::vector<MapItem*> Minimap::VisibleItems() const {
   std::vector<MapItem*> items;
-  for (const SceneObject* root : world().Roots()) CollectItems(*root, items);
+  WalkHierarchy(world().Roots(), [&](const SceneObject& o) {
+    if (!o.activeInHierarchy()) return Walk::SkipChildren;
+    for (MapItem* item : o.GetComponents<MapItem>())
+      if (item->enabled()) items.push_back(item);
+    return Walk::Children;
+  });
   return items;
 }
 

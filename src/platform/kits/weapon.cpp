@@ -1,7 +1,9 @@
 #include "platform/kits/weapon.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/core/clock.h"
@@ -20,7 +22,43 @@ DamageManager* DamageTaker(SceneObject* struck) {
   return nullptr;
 }
 
+// Time at which a round from the origin at `speed` meets a point at `offset`
+// moving at `velocity`; nullopt when it never does.
+std::optional<float> InterceptTime(const glm::vec3& offset, const glm::vec3& velocity,
+                                   float speed) {
+  // |offset + velocity t| = speed t
+  const float a = glm::dot(velocity, velocity) - speed * speed;
+  const float b = 2 * glm::dot(offset, velocity);
+  const float c = glm::dot(offset, offset);
+  if (std::abs(a) < 1e-6f) return b < 0 ? std::optional(-c / b) : std::nullopt;
+  const float discriminant = b * b - 4 * a * c;
+  if (discriminant < 0) return std::nullopt;
+  const float root = std::sqrt(discriminant);
+  const float t1 = (-b - root) / (2 * a);
+  const float t2 = (-b + root) / (2 * a);
+  const float t = std::min(t1, t2) > 0 ? std::min(t1, t2) : std::max(t1, t2);
+  if (!(t > 0)) return std::nullopt;
+  return t;
+}
+
 }  // namespace
+
+glm::vec3 WeaponController::AimFrom(const glm::vec3& start, const glm::vec3& forward) const {
+  const PhysicsWorld* physics = PhysicsWorld::Of(world());
+  if (!lead || !physics || !(roundSpeed > 0)) return forward;
+  const auto sighted = physics->Raycast(start, forward, range, &object());
+  if (!sighted) return forward;
+  const RigidBody* body = sighted->collider->attachedRigidbody();
+  if (!body) return forward;
+  // Aim where the struck point will be; the body's spin is left out.
+  const glm::vec3 offset = sighted->point - start;
+  const glm::vec3 velocity = body->velocity();
+  const auto time = InterceptTime(offset, velocity, roundSpeed);
+  if (!time || *time * roundSpeed > range) return forward;
+  const glm::vec3 aim = offset + velocity * *time;
+  const float length = glm::length(aim);
+  return length > 0 ? aim / length : forward;
+}
 
 bool WeaponController::LaunchWeapon() {
   if (!IsActiveAndEnabled() || roundsPerSecond <= 0 || ammunition == 0) return false;
@@ -29,7 +67,8 @@ bool WeaponController::LaunchWeapon() {
   nextShotTime_ = now + 1.0 / roundsPerSecond;
   if (ammunition > 0) --ammunition;
   const Transform& from = muzzle ? muzzle->transform() : transform();
-  rounds_.push_back({from.position(), glm::normalize(from.forward())});
+  const glm::vec3 start = from.position();
+  rounds_.push_back({start, AimFrom(start, glm::normalize(from.forward()))});
   ++roundsFired_;
   return true;
 }

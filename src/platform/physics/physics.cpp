@@ -7,21 +7,18 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics_convert.h"
 #include "platform/physics/physics_internal.h"
 
 namespace contrail {
 namespace {
 
-btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-
 // A value that is not a number would spread through the whole simulation.
 bool Usable(const RigidBody& body, const glm::vec3& v, const char* what) {
-  if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+  if (Finite(v)) return true;
   log::Error(body.object().name() + ": " + what + " is not a number");
   return false;
 }
-glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-
 }  // namespace
 
 PhysicsWorld* PhysicsWorld::Of(const World& world) { return world.services.Find<PhysicsWorld>(); }
@@ -51,7 +48,13 @@ glm::vec3 PhysicsWorld::gravity() const { return impl_->gravity; }
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance,
                                                 const SceneObject* ignore) const {
-  return impl_->Raycast(origin, direction, maxDistance, ignore);
+  return impl_->Raycast(origin, direction, maxDistance, ignore, false);
+}
+
+std::optional<RaycastHit> PhysicsWorld::RaycastGround(const glm::vec3& origin,
+                                                      const glm::vec3& direction,
+                                                      float maxDistance) const {
+  return impl_->Raycast(origin, direction, maxDistance, nullptr, true);
 }
 
 // ---- colliders --------------------------------------------------------------

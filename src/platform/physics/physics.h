@@ -28,6 +28,10 @@ class Collider : public Component {
 
   // A trigger reports enter, stay and leave and never pushes anything.
   bool isTrigger = false;
+  // Level geometry that altitude is measured to (terrain, runways, buildings).
+  // Only static solids count: a ground flag on a body's or a trigger's
+  // collider is ignored, so planes and rounds never read as ground.
+  bool isGround = false;
   glm::vec3 center{0.0f};  // in the object's local space
 
   // The body this collider moves with; nullptr for a static collider.
@@ -58,7 +62,10 @@ class CapsuleCollider : public Collider {
   int direction = 1;    // axis: 0 x, 1 y, 2 z
 };
 
-// A convex hull of a mesh's vertices (only convex meshes are simulated).
+// A mesh's convex hull, or, with convex false, its triangles themselves:
+// terrain with hills, valleys and canyons. Triangles are static only (a
+// concave mesh on a rigid body is simulated as its hull, with an error line);
+// they are built once and again only when the mesh, scale or flag changes.
 class MeshCollider : public Collider {
  public:
   std::shared_ptr<const Mesh> sharedMesh;
@@ -130,6 +137,9 @@ class PhysicsWorld {
   // has no body) are skipped, so a plane's gun never hits the plane.
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                     float maxDistance, const SceneObject* ignore = nullptr) const;
+  // The nearest ground collider (static, solid, isGround) hit by the ray.
+  std::optional<RaycastHit> RaycastGround(const glm::vec3& origin, const glm::vec3& direction,
+                                          float maxDistance) const;
 
  private:
   struct Impl;

@@ -1,19 +1,18 @@
 // What the physics world reports: touching pairs found after each step,
-// turned into enter, stay and leave events, and ray casts.
+// turned into enter, stay and leave events.
 #include <algorithm>
 #include <cmath>
 #include <exception>
 
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
+#include "platform/physics/physics_convert.h"
 #include "platform/physics/physics_internal.h"
 
 namespace contrail {
 namespace {
 
 enum Phase { kEnter, kStay, kExit };
-
-glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 }  // namespace
 
@@ -48,26 +47,39 @@ void PhysicsWorld::Impl::CollectTouches() {
       const ColliderRecord* c0 = ColliderOf(object0, point.m_index0);
       const ColliderRecord* c1 = ColliderOf(object1, point.m_index1);
       if (!c0 || !c1 || c0 == c1) continue;
-      const bool swap = c1->serial < c0->serial;
-      const ColliderRecord& a = swap ? *c1 : *c0;
-      const ColliderRecord& b = swap ? *c0 : *c1;
-      Touch touch;
-      touch.key = (std::uint64_t{a.serial} << 32) | b.serial;
-      touch.trigger = a.key.trigger || b.key.trigger;
-      touch.a = a.collider->slot_;
-      touch.aGeneration = a.generation;
-      touch.b = b.collider->slot_;
-      touch.bGeneration = b.generation;
-      touch.point =
-          (ToGlm(point.getPositionWorldOnA()) + ToGlm(point.getPositionWorldOnB())) * 0.5f;
-      // Bullet's normal points from the second object toward the first.
-      touch.normalOnA = ToGlm(point.m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
-      const glm::vec3 va = a.body != kNoSlot ? bodies[a.body].velocityBefore : glm::vec3(0.0f);
-      const glm::vec3 vb = b.body != kNoSlot ? bodies[b.body].velocityBefore : glm::vec3(0.0f);
-      touch.velocityOfB = vb - va;
-      touches.push_back(touch);
+      touches.push_back(MakeTouch(
+          *c0, *c1,
+          (ToGlm(point.getPositionWorldOnA()) + ToGlm(point.getPositionWorldOnB())) * 0.5f,
+          ToGlm(point.m_normalWorldOnB)));
     }
   }
+  SortTouches();
+}
+
+// `normalOnFirst` points from `second` toward `first`, as Bullet's normal on
+// its second object points toward the first.
+Touch PhysicsWorld::Impl::MakeTouch(const ColliderRecord& first, const ColliderRecord& second,
+                                    const glm::vec3& point, const glm::vec3& normalOnFirst) const {
+  const bool swap = second.serial < first.serial;
+  const ColliderRecord& a = swap ? second : first;
+  const ColliderRecord& b = swap ? first : second;
+  Touch touch;
+  touch.key = (std::uint64_t{a.serial} << 32) | b.serial;
+  touch.trigger = a.key.trigger || b.key.trigger;
+  touch.a = a.collider->slot_;
+  touch.aGeneration = a.generation;
+  touch.b = b.collider->slot_;
+  touch.bGeneration = b.generation;
+  touch.point = point;
+  touch.normalOnA = normalOnFirst * (swap ? -1.0f : 1.0f);
+  const glm::vec3 va = a.body != kNoSlot ? bodies[a.body].velocityBefore : glm::vec3(0.0f);
+  const glm::vec3 vb = b.body != kNoSlot ? bodies[b.body].velocityBefore : glm::vec3(0.0f);
+  touch.velocityOfB = vb - va;
+  return touch;
+}
+
+// One touch per pair, in the order events are delivered.
+void PhysicsWorld::Impl::SortTouches() {
   std::sort(touches.begin(), touches.end());
   touches.erase(std::unique(touches.begin(), touches.end(),
                             [](const Touch& x, const Touch& y) { return x.SamePair(y); }),
@@ -134,94 +146,6 @@ void PhysicsWorld::Impl::Deliver(const Touch& touch, int phase) {
       }
     }
   }
-}
-
-// ---- ray casts --------------------------------------------------------------
-
-namespace {
-
-struct NearestSolid : btCollisionWorld::RayResultCallback {
-  const SlotPool<ColliderRecord>* colliders = nullptr;
-  btVector3 from, to;
-  int ignoreBody = -1;
-  const SceneObject* ignoreObject = nullptr;
-  // Set from needsCollision too, where boxes are hit without Bullet's convex cast.
-  mutable int childIndex = -1;
-  mutable btVector3 normal{0, 0, 0};
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    if (proxy->m_collisionFilterGroup & (kStaticTrigger | kBodyTrigger)) return false;
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (ignoreBody >= 0 && object->getUserIndex2() == ignoreBody) return false;
-    if (ignoreObject && object->getUserIndex() >= 0 &&
-        &(*colliders)[object->getUserIndex()].collider->object() == ignoreObject)
-      return false;
-    if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
-    // Ground slabs and buildings take most rays: the exact box test is far
-    // cheaper than the general convex cast.
-    const auto* box = static_cast<const btBoxShape*>(object->getCollisionShape());
-    const btTransform toLocal = object->getWorldTransform().inverse();
-    const btVector3 half = box->getHalfExtentsWithMargin();
-    const btVector3 localFrom = toLocal * from;
-    btScalar fraction = m_closestHitFraction;
-    btVector3 localNormal;
-    if (!btRayAabb(localFrom, toLocal * to, -half, half, fraction, localNormal)) return false;
-    auto* self = const_cast<NearestSolid*>(this);
-    self->m_closestHitFraction = fraction;
-    self->m_collisionObject = object;
-    childIndex = -1;
-    // Bullet's box normal points inward; a ray starting inside meets the box at once.
-    normal =
-        localNormal.fuzzyZero() ? from - to : object->getWorldTransform().getBasis() * -localNormal;
-    return false;
-  }
-
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
-                           bool normalInWorldSpace) override {
-    m_closestHitFraction = result.m_hitFraction;
-    m_collisionObject = result.m_collisionObject;
-    childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-    normal = normalInWorldSpace
-                 ? result.m_hitNormalLocal
-                 : m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    return result.m_hitFraction;
-  }
-};
-
-}  // namespace
-
-std::optional<RaycastHit> PhysicsWorld::Impl::Raycast(const glm::vec3& origin,
-                                                      const glm::vec3& direction, float maxDistance,
-                                                      const SceneObject* ignore) {
-  const float length = glm::length(direction);
-  if (!(length > 0) || !std::isfinite(length) || !(maxDistance > 0) ||
-      !std::isfinite(origin.x + origin.y + origin.z))
-    return std::nullopt;
-  // Bullet wants a finite end point.
-  const float distance = std::min(maxDistance, 1.0e6f);
-  const glm::vec3 end = origin + direction / length * distance;
-  NearestSolid callback;
-  callback.colliders = &colliders;
-  callback.from = btVector3(origin.x, origin.y, origin.z);
-  callback.to = btVector3(end.x, end.y, end.z);
-  if (ignore) {
-    const std::uint32_t body = BodyAbove(*ignore);
-    if (body != kNoSlot) {
-      callback.ignoreBody = static_cast<int>(body);
-    } else {
-      callback.ignoreObject = ignore;
-    }
-  }
-  dynamics.rayTest(callback.from, callback.to, callback);
-  if (!callback.hasHit()) return std::nullopt;
-  const ColliderRecord* hit = ColliderOf(*callback.m_collisionObject, callback.childIndex);
-  if (!hit) return std::nullopt;
-  RaycastHit result;
-  result.collider = hit->collider;
-  result.distance = callback.m_closestHitFraction * distance;
-  result.point = origin + direction / length * result.distance;
-  result.normal = glm::normalize(ToGlm(callback.normal));
-  return result;
 }
 
 }  // namespace contrail

@@ -27,7 +27,11 @@ enum PhysicsGroup : int {
   kBodyTrigger = 16,
 };
 
-enum class ShapeKind : std::uint8_t { None, Sphere, Box, Capsule, Mesh };
+// The groups a collision object of `group` meets.
+int MaskOf(int group);
+
+// Mesh is a convex hull; ConcaveMesh the triangles themselves, static only.
+enum class ShapeKind : std::uint8_t { None, Sphere, Box, Capsule, Mesh, ConcaveMesh };
 
 // What a collider's Bullet shape was built from; rebuilt when it differs.
 struct ShapeKey {
@@ -48,6 +52,7 @@ struct ColliderRecord {
   int childIndex = -1;  // place in the body's compound, for a solid collider of a body
   bool attachDirty = false;
   bool badInputLogged = false;
+  bool concaveOnBodyLogged = false;
   ShapeKey key;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> own;         // static colliders and triggers
@@ -71,6 +76,8 @@ struct BodyRecord {
   glm::vec3 writtenPosition{0.0f};
   glm::quat writtenRotation{1, 0, 0, 0};
   glm::vec3 velocityBefore{0.0f};  // at the start of the step, for contact reports
+  btTransform poseBefore = btTransform::getIdentity();  // at the start of the step, for sweeps
+  bool swept = false;                                   // moved far enough this step to be swept
 };
 
 // One touching pair of colliders in a step; `a` has the lower serial.
@@ -109,7 +116,7 @@ struct PhysicsWorld::Impl {
 
   std::vector<Touch> touches, previous, leaving;
 
-  // Registration (physics_sync.cpp).
+  // Registration (physics_registration.cpp).
   void AddCollider(Collider& collider);
   void RemoveCollider(std::uint32_t slot);
   void AddBody(RigidBody& rigidbody);
@@ -118,31 +125,47 @@ struct PhysicsWorld::Impl {
 
   // One physics world step: sync, simulate, write back, report.
   void Step();
-  // Queries (physics_contacts.cpp).
+  // Queries (physics_raycast.cpp).
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                    float maxDistance, const SceneObject* ignore);
+                                    float maxDistance, const SceneObject* ignore,
+                                    bool groundOnly = false);
 
  private:
+  // The step (physics_world.cpp).
   void SyncBodies();
   void SyncColliders();
   void WriteBack();
+  // Continuous collision (physics_sweeps.cpp).
+  void StopFastBodiesAtSolids();
+  void SweepTriggers();
+  std::optional<btVector3> ContactNormal(const btCollisionObject& self,
+                                         const btCollisionObject& other);
+  btVector3 SupportPoint(const BodyRecord& body, const btTransform& pose,
+                         const btVector3& direction) const;
+  // Contact reports (physics_contacts.cpp).
   void CollectTouches();
   void DeliverTouches();
+  void Deliver(const Touch& touch, int phase);
+  Touch MakeTouch(const ColliderRecord& first, const ColliderRecord& second, const glm::vec3& point,
+                  const glm::vec3& normalOnFirst) const;
+  void SortTouches();
   ColliderRecord* Live(std::uint32_t slot, std::uint32_t generation);
   const ColliderRecord* ColliderOf(const btCollisionObject& object, int childIndex) const;
+  // Registration (physics_registration.cpp).
   void Attach(std::uint32_t slot);
   bool ChainChanged(const ColliderRecord& record) const;
+  void ReattachBelow(const SceneObject& object);
+  // Shapes and places (physics_shapes.cpp).
   void Refresh(std::uint32_t slot, bool force);
   void Place(std::uint32_t slot);
   void Unplace(std::uint32_t slot);
   bool ReadCollider(ColliderRecord& record, ShapeKey& key, btTransform& pose);
   bool BuildShape(ColliderRecord& record, const ShapeKey& key);
   void RebuildCompound(BodyRecord& body);
+  // Body settings (physics_bodies.cpp).
   void UpdateMass(BodyRecord& body);
   void ApplySettings(BodyRecord& body);
   void AddBodyToWorld(BodyRecord& body);
-  void ReattachBelow(const SceneObject& object);
-  void Deliver(const Touch& touch, int phase);
 };
 
 }  // namespace contrail

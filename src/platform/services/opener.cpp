@@ -65,6 +65,22 @@ std::string Printable(std::string_view address) {
 
 }  // namespace
 
+std::string PercentEncode(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                            (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      out += c;
+      continue;
+    }
+    char escaped[4];
+    std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+    out += escaped;
+  }
+  return out;
+}
+
 AddressOpener::AddressOpener(Mode mode) : mode_(mode) {}
 
 AddressOpener::~AddressOpener() { ReapFinished(); }

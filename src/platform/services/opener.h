@@ -5,10 +5,15 @@
 // promotion data. Accepted addresses are reported on the "url" channel.
 #include <sys/types.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace contrail {
+
+// `text` made safe as one part of an address: every byte but letters, digits
+// and "-._~" becomes %XX.
+std::string PercentEncode(std::string_view text);
 
 class AddressOpener {
  public:

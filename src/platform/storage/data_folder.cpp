@@ -1,10 +1,13 @@
 #include "platform/storage/data_folder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -37,6 +40,22 @@ bool IsInside(const fs::path& inner, const fs::path& outer) {
   return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
 }
 
+constexpr std::string_view kTemporaryInfix = ".tmp-";
+constexpr std::size_t kTemporaryRandomLength = 6;  // mkostemp's XXXXXX
+
+std::string TemporaryPrefix(const fs::path& file) {
+  return "." + file.filename().string() + std::string(kTemporaryInfix);
+}
+
+std::atomic<std::uint64_t> failedSaves{0};
+
+// Checked on every write, since anything may have put the default back.
+void IgnoreFileSizeSignal() {
+  struct sigaction current {};
+  if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int SyncFolder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return errno;
@@ -57,11 +76,13 @@ fs::path DefaultDataFolder() {
 
 bool WriteFileAtomically(const fs::path& file, std::string_view bytes) {
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  std::string temp = (folder / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
+  IgnoreFileSizeSignal();
+  std::string temp = (folder / (TemporaryPrefix(file) + "XXXXXX")).string();
   int fd = -1;
 
   auto fail = [&](std::string_view step, bool removeTemp) {
     const int error = errno;
+    CountFailedSave();
     if (fd >= 0) ::close(fd);
     if (removeTemp) ::unlink(temp.c_str());
     log::Error("could not write " + file.string() + ": " + std::string(step) + ": " +
@@ -90,27 +111,68 @@ bool WriteFileAtomically(const fs::path& file, std::string_view bytes) {
   return true;
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& file, int& error) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = errno;
-    return std::nullopt;
+std::uint64_t FailedSaves() { return failedSaves.load(); }
+void CountFailedSave() { ++failedSaves; }
+
+void RemoveStaleTemporaries(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const std::string prefix = TemporaryPrefix(file);
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code typeError;
+    if (name.size() == prefix.size() + kTemporaryRandomLength && name.starts_with(prefix) &&
+        it->is_regular_file(typeError) && !it->is_symlink(typeError))
+      stale.push_back(it->path());
   }
-  std::string bytes;
+  for (const fs::path& path : stale) {
+    if (fs::remove(path, ec))
+      log::Info("removed " + path.string() + ", left by an interrupted save");
+    else
+      log::Error("could not remove " + path.string() +
+                 ", left by an interrupted save: " + ec.message());
+  }
+}
+
+FileBytes ReadRegularFile(const fs::path& file, std::size_t maxBytes) {
+  FileBytes result;
+  const auto failWith = [&](std::string reason) {
+    result.bytes.reset();
+    result.reason = std::move(reason);
+    return std::move(result);
+  };
+  // Non-blocking, so that opening a FIFO cannot hang; fstat then refuses it.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    result.missing = errno == ENOENT;
+    return failWith(Reason(errno));
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return failWith(Reason(errno));
+  if (!S_ISREG(status.st_mode)) return failWith("not a regular file");
+  if (static_cast<std::uintmax_t>(status.st_size) > maxBytes)
+    return failWith("larger than " + std::to_string(maxBytes) + " bytes");
+
+  std::string& bytes = result.bytes.emplace();
   char buffer[16384];
   for (;;) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
-      error = errno;
-      ::close(fd);
-      return std::nullopt;
+      return failWith(Reason(errno));
     }
+    // The file may grow while it is read.
+    if (bytes.size() + static_cast<std::size_t>(got) > maxBytes)
+      return failWith("larger than " + std::to_string(maxBytes) + " bytes");
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
-  ::close(fd);
-  return bytes;
+  return result;
 }
 
 DataFolder::DataFolder(fs::path root) : root_(std::move(root)) {}
@@ -158,10 +220,9 @@ bool DataFolder::Exists(std::string_view relative) const {
 std::optional<std::string> DataFolder::Read(std::string_view relative) const {
   const std::optional<fs::path> file = CheckEntry(relative, "read");
   if (!file) return std::nullopt;
-  int error = 0;
-  std::optional<std::string> bytes = ReadWholeFile(*file, error);
-  if (!bytes) log::Error("could not read " + file->string() + ": " + Reason(error));
-  return bytes;
+  FileBytes read = ReadRegularFile(*file, kMaxDataFileBytes);
+  if (!read.bytes) log::Error("could not read " + file->string() + ": " + read.reason);
+  return std::move(read.bytes);
 }
 
 bool DataFolder::Write(std::string_view relative, std::string_view bytes) {

@@ -1,6 +1,8 @@
 #pragma once
 // The game's persistent data folder (preferences, saves) and file access that
 // cannot wander outside it.
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,11 +19,35 @@ std::filesystem::path DefaultDataFolder();
 // bytes, never a mix: writes a temporary beside it, syncs it, renames it over
 // `file` and syncs the folder. The folder must exist. On failure logs an error,
 // removes the temporary and leaves the old file untouched.
+// A file-size limit (ulimit -f) makes the write fail with "File too large"
+// instead of killing the program: each call ignores SIGXFSZ unless the
+// program has its own handler.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-// Reads all of `file`. On failure returns nullopt and sets `error` to the errno
-// value; it logs nothing, so callers decide whether a missing file is an error.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, int& error);
+// How many saves have failed in this process: WriteFileAtomically failures and
+// those counted with CountFailedSave. A run compares it before and after.
+std::uint64_t FailedSaves();
+void CountFailedSave();
+
+// Removes the temporaries an interrupted WriteFileAtomically of `file` left
+// beside it; logs what it removed and what it could not.
+void RemoveStaleTemporaries(const std::filesystem::path& file);
+
+// The whole of a file, or why it could not be had.
+struct FileBytes {
+  std::optional<std::string> bytes;
+  // No such file: callers decide whether that is an error.
+  bool missing = false;
+  // Set when `bytes` is not.
+  std::string reason;
+};
+
+// Reads all of `file` when it is a regular file (symlinks followed) of at most
+// `maxBytes` bytes. Anything else fails without blocking: a FIFO, a device
+// such as /dev/zero, a folder. It logs nothing.
+FileBytes ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes);
+
+inline constexpr std::size_t kMaxDataFileBytes = 64u << 20;
 
 // File access confined to one folder. Paths are relative to the root, with ""
 // or "." naming the root itself; absolute paths, ".." components and paths that
@@ -33,7 +59,8 @@ class DataFolder {
   const std::filesystem::path& Root() const { return root_; }
 
   bool Exists(std::string_view relative) const;
-  // Logs an error when the file is missing or unreadable.
+  // Logs an error when the file is missing, unreadable, not a regular file or
+  // larger than kMaxDataFileBytes.
   std::optional<std::string> Read(std::string_view relative) const;
   // Creates the root and any folders leading to the file, then writes it
   // atomically.

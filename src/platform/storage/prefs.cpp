@@ -1,6 +1,6 @@
 #include "platform/storage/prefs.h"
 
-#include <cerrno>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -14,6 +14,8 @@
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/float_text.h"
+#include "platform/storage/json_int.h"
+#include "platform/storage/utf8.h"
 
 // The file is one JSON object with a section per kind:
 //
@@ -47,19 +49,6 @@ json FloatToJson(float value) {
   double shortest = 0.0;
   std::from_chars(text.data(), text.data() + text.size(), shortest);
   return shortest;
-}
-
-std::optional<std::int32_t> ReadInt(const json& item) {
-  constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-  if (item.is_number_unsigned()) {
-    const auto value = item.get<std::uint64_t>();
-    if (value <= static_cast<std::uint64_t>(kMax)) return static_cast<std::int32_t>(value);
-  } else if (item.is_number_integer()) {
-    const auto value = item.get<std::int64_t>();
-    if (value >= kMin && value <= kMax) return static_cast<std::int32_t>(value);
-  }
-  return std::nullopt;
 }
 
 std::optional<float> ReadFloat(const json& item) {
@@ -105,7 +94,7 @@ std::map<std::string, PreferenceStore::Value> ParseStore(const std::string& byte
   for (const auto& section : doc.items()) {
     const std::string& name = section.key();
     if (name == "ints") {
-      ReadSection(section.value(), name, "a 32-bit integer", ReadInt, values);
+      ReadSection(section.value(), name, "a 32-bit integer", ReadInt32, values);
     } else if (name == "floats") {
       ReadSection(section.value(), name, "a float", ReadFloat, values);
     } else if (name == "texts") {
@@ -117,15 +106,12 @@ std::map<std::string, PreferenceStore::Value> ParseStore(const std::string& byte
   return values;
 }
 
-// The same check the JSON writer applies, so that Save never meets a value it
-// cannot write.
-bool IsUtf8(const std::string& text) {
-  try {
-    (void)json(text).dump();
-    return true;
-  } catch (const json::type_error&) {
-    return false;
-  }
+// Floats by their bits: -0 and 0 differ in the file, and a NaN is itself.
+bool SameValue(const PreferenceStore::Value& a, const PreferenceStore::Value& b) {
+  const float* x = std::get_if<float>(&a);
+  const float* y = std::get_if<float>(&b);
+  if (x && y) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(*y);
+  return a == b;
 }
 
 std::string TimeStamp() {
@@ -142,16 +128,16 @@ PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {}
 
 void PreferenceStore::Load() {
   values_.clear();
-  int error = 0;
-  const std::optional<std::string> bytes = ReadWholeFile(file_, error);
-  if (!bytes && error == ENOENT) return;
+  changed_ = false;
+  readOnly_ = false;
+  RemoveStaleTemporaries(file_);
+  FileBytes read = ReadRegularFile(file_, kMaxPreferenceBytes);
+  if (read.missing) return;
 
-  std::string reason;
-  if (!bytes) {
-    reason = std::system_category().message(error);
-  } else {
+  std::string reason = read.reason;
+  if (read.bytes) {
     try {
-      values_ = ParseStore(*bytes);
+      values_ = ParseStore(*read.bytes);
       return;
     } catch (const json::exception& e) {
       reason = e.what();
@@ -160,10 +146,10 @@ void PreferenceStore::Load() {
     }
   }
   log::Error("could not load preferences " + file_.string() + ": " + reason);
-  MoveAside();
+  readOnly_ = !MoveAside();
 }
 
-void PreferenceStore::MoveAside() const {
+bool PreferenceStore::MoveAside() const {
   const std::string base = file_.string() + ".corrupt-" + TimeStamp();
   fs::path target = base;
   std::error_code ec;
@@ -171,14 +157,22 @@ void PreferenceStore::MoveAside() const {
     target = base + "-" + std::to_string(n);
   fs::rename(file_, target, ec);
   if (ec) {
-    log::Error("could not move unreadable preferences " + file_.string() +
-               " aside: " + ec.message());
-  } else {
-    log::Error("moved unreadable preferences " + file_.string() + " to " + target.string());
+    log::Error("could not move unreadable preferences " + file_.string() + " aside: " +
+               ec.message() + "; they stay as they are and nothing is saved until the next start");
+    return false;
   }
+  log::Error("moved unreadable preferences " + file_.string() + " to " + target.string());
+  return true;
 }
 
 bool PreferenceStore::Save() {
+  if (!changed_) return true;
+  if (readOnly_) {
+    CountFailedSave();
+    log::Error("could not save preferences " + file_.string() +
+               ": the unreadable file there could not be moved aside");
+    return false;
+  }
   json doc = {{"ints", json::object()}, {"floats", json::object()}, {"texts", json::object()}};
   for (const auto& [key, value] : values_) {
     std::visit(
@@ -194,7 +188,9 @@ bool PreferenceStore::Save() {
         },
         value);
   }
-  return WriteFileAtomically(file_, doc.dump(2) + "\n");
+  if (!WriteFileAtomically(file_, doc.dump(2) + "\n")) return false;
+  changed_ = false;
+  return true;
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const { return values_.contains(key); }
@@ -226,7 +222,10 @@ void PreferenceStore::Set(const std::string& key, Value value) {
     log::Error("refused text for preference \"" + key + "\": not valid UTF-8");
     return;
   }
-  values_.insert_or_assign(key, std::move(value));
+  const auto [it, added] = values_.try_emplace(key, value);
+  if (!added && SameValue(it->second, value)) return;
+  it->second = std::move(value);
+  changed_ = true;
 }
 
 void PreferenceStore::SetInt(const std::string& key, int value) { Set(key, value); }
@@ -234,8 +233,14 @@ void PreferenceStore::SetFloat(const std::string& key, float value) { Set(key, v
 void PreferenceStore::SetString(const std::string& key, std::string value) {
   Set(key, std::move(value));
 }
-void PreferenceStore::DeleteKey(const std::string& key) { values_.erase(key); }
-void PreferenceStore::DeleteAll() { values_.clear(); }
+void PreferenceStore::DeleteKey(const std::string& key) {
+  if (values_.erase(key) != 0) changed_ = true;
+}
+void PreferenceStore::DeleteAll() {
+  if (values_.empty()) return;
+  values_.clear();
+  changed_ = true;
+}
 
 std::vector<std::string> PreferenceStore::Keys() const {
   std::vector<std::string> keys;

@@ -1,6 +1,7 @@
 #pragma once
 // The game's persistent key/value store: high scores, unlocks, options.
 // Values live in memory; only Load and Save touch the disk.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -13,6 +14,9 @@ namespace contrail {
 
 enum class PrefKind { Int, Float, Text };
 
+// Far above any real store; a larger file is not read.
+inline constexpr std::size_t kMaxPreferenceBytes = 1u << 20;
+
 class PreferenceStore {
  public:
   // Alternatives in PrefKind order.
@@ -22,14 +26,20 @@ class PreferenceStore {
 
   const std::filesystem::path& File() const { return file_; }
 
-  // Replaces the store with the file's contents. A missing file gives an empty
-  // store. A file that cannot be read or understood is logged, moved aside to
+  // Replaces the store with the file's contents, first removing temporaries
+  // an interrupted save left. A missing file gives an empty store. A file
+  // that cannot be read or understood (also one that is not a regular file,
+  // or is larger than kMaxPreferenceBytes) is logged, moved aside to
   // "<name>.corrupt-<YYYYMMDD-HHMMSS>" so the next Save cannot destroy it, and
-  // the store starts empty.
+  // the store starts empty. When it cannot be moved aside, the store is
+  // read-only until the next Load.
   void Load();
   // Writes the whole store atomically into the file's folder, which must
-  // exist. On failure logs, keeps the old file and the values in memory.
+  // exist, when something changed since the last Load or Save; true when
+  // nothing changed. On failure logs, keeps the old file and the values in
+  // memory, and counts a failed save (FailedSaves).
   bool Save();
+  bool readOnly() const { return readOnly_; }
 
   bool HasKey(const std::string& key) const;
   // A missing key, or one holding another kind, reads as the default.
@@ -55,10 +65,13 @@ class PreferenceStore {
 
  private:
   void Set(const std::string& key, Value value);
-  void MoveAside() const;
+  // Whether the file is out of the way.
+  bool MoveAside() const;
 
   std::filesystem::path file_;
   std::map<std::string, Value> values_;
+  bool changed_ = false;
+  bool readOnly_ = false;
 };
 
 }  // namespace contrail

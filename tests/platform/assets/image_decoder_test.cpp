@@ -1,14 +1,17 @@
 #include "platform/assets/image_decoder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/storage/temp_folder.h"
 #include "support/files.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -93,19 +96,44 @@ TEST(ImageDecoderTest, DecodesRgbaAndRgbPngsIntoRgbaRowsTopFirst) {
   EXPECT_TRUE(logged.errors().empty());
 }
 
+// The header and an empty pixel chunk: enough for the size to be refused
+// before any pixel is decoded.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+  std::string header;
+  PutU32(header, width);
+  PutU32(header, height);
+  header += {8, 6, 0, 0, 0};
+  std::string png = "\x89PNG\r\n\x1a\n";
+  PutChunk(png, "IHDR", header);
+  PutChunk(png, "IDAT", "");
+  PutChunk(png, "IEND", "");
+  return png;
+}
+
+const std::filesystem::path kPictures =
+    std::filesystem::path(CONTRAIL_TEST_DATA) / "platform/assets/pictures";
+
+std::string Fixture(const std::string& name) { return testing::Slurp(kPictures / name); }
+
 TEST(ImageDecoderTest, RefusesPicturesItCannotUseWithOneErrorNamingThem) {
   const std::string good = Png(2, 2, 4, kRgba);
-  std::string huge = Png(1, 1, 4, {0, 0, 0, 0});
-  huge.replace(16, 4, std::string("\0\0\x23\x29", 4));  // IHDR width 9001
+  std::string badCrc = good;
+  badCrc[20] ^= 1;
+  const std::string jpeg = Fixture("red-blue.jpg");
   const struct {
     const char* name;
     std::string bytes;
     const char* reason;
   } cases[] = {
       {"empty", "", "no bytes"},
-      {"garbage", "this is not a picture at all", "unknown image type"},
-      {"truncated", good.substr(0, good.size() / 2), ""},
-      {"huge", huge, "9001x1 is outside 1..8192 a side"},
+      {"garbage", "this is not a picture at all", "not a PNG or JPEG picture"},
+      {"gif", "GIF89a\x01\x00\x01\x00\x00\x00\x00;", "not a PNG or JPEG picture"},
+      {"truncated png", good.substr(0, good.size() / 2), ""},
+      {"png header crc", badCrc, "CRC"},
+      {"wide", PngHeader(9001, 1), "9001x1 is outside 1..8192 a side or 16777216 pixels"},
+      {"many pixels", PngHeader(4097, 4097), "4097x4097 is outside"},
+      {"truncated jpeg", jpeg.substr(0, jpeg.size() / 2), ""},
+      {"jpeg signature only", "\xFF\xD8\xFF", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,30 +142,76 @@ TEST(ImageDecoderTest, RefusesPicturesItCannotUseWithOneErrorNamingThem) {
     ASSERT_EQ(logged.errors().size(), 1u);
     const std::string prefix = "picture \"" + std::string(c.name) + "\" cannot be decoded: ";
     EXPECT_TRUE(logged.errors()[0].starts_with(prefix)) << logged.errors()[0];
-    EXPECT_GT(logged.errors()[0].size(), prefix.size());  // stb's reason follows
+    EXPECT_GT(logged.errors()[0].size(), prefix.size());  // the decoder's reason follows
     EXPECT_NE(logged.errors()[0].find(c.reason), std::string::npos) << logged.errors()[0];
   }
 }
 
+// Each of these crashed or corrupted memory in a decoder with every format
+// compiled in; the pair of Huffman files did so only when decoded one after
+// the other, which this order repeats.
+TEST(ImageDecoderTest, RefusesHostilePicturesAndGoesOn) {
+  for (const char* name : {"pgm16-17b.pgm", "pgm16-segv-19b.pgm", "dht-23b.jpg",
+                           "huffman-undefined-a.jpg", "huffman-undefined-b.jpg"}) {
+    SCOPED_TRACE(name);
+    const std::string bytes = Fixture(name);
+    ASSERT_FALSE(bytes.empty());
+    LogCapture logged;
+    EXPECT_FALSE(DecodePicture(name, bytes));
+    EXPECT_FALSE(LoadPicture(kPictures, name));
+    EXPECT_FALSE(LoadShippedPicture(kPictures, name));
+    EXPECT_EQ(logged.errors().size(), 3u);
+  }
+  EXPECT_TRUE(DecodePicture("after", Png(2, 2, 4, kRgba)));
+}
+
+// 16 × 8, the left half red and the right half blue, at the best quality; a
+// JPEG is lossy, so colours are compared within a margin.
+TEST(ImageDecoderTest, DecodesBaselineAndProgressiveJpegsIntoOpaqueRgba) {
+  for (const char* name : {"red-blue.jpg", "red-blue-progressive.jpg"}) {
+    SCOPED_TRACE(name);
+    LogCapture logged;
+    const std::optional<Texture> texture = DecodePicture(name, Fixture(name));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width, 16);
+    EXPECT_EQ(texture->height, 8);
+    ASSERT_EQ(texture->rgba.size(), 16u * 8u * 4u);
+    const auto near = [](int value, int expected) { return std::abs(value - expected) <= 8; };
+    for (int x : {0, 3, 12, 15}) {
+      const std::uint8_t* pixel = &texture->rgba[static_cast<std::size_t>((4 * 16 + x) * 4)];
+      const int red = x < 8 ? 255 : 0;
+      EXPECT_TRUE(near(pixel[0], red) && near(pixel[1], 0) && near(pixel[2], 255 - red) &&
+                  pixel[3] == 255)
+          << "x " << x << ": " << +pixel[0] << " " << +pixel[1] << " " << +pixel[2];
+    }
+    EXPECT_TRUE(logged.errors().empty());
+  }
+}
+
 TEST(ImageDecoderTest, LoadsAPictureFileByNameAndReportsFilesItCannotUse) {
-  testing::TempFolder temp("contrail-pictures");
+  TempFolder temp("contrail-pictures");
   Spit(temp.path() / "jet_0.png", Png(2, 2, 4, kRgba));
   Spit(temp.path() / "blank.png", "");
-  LogCapture logged;
+  ASSERT_EQ(mkfifo((temp.path() / "pipe.png").c_str(), 0600), 0);
+  for (const auto load : {LoadPicture, LoadShippedPicture}) {
+    LogCapture logged;
+    const std::optional<Texture> jet = load(temp.path(), "jet_0.png");
+    ASSERT_TRUE(jet);
+    EXPECT_EQ(jet->name, "jet_0");
+    EXPECT_EQ(jet->rgba, kRgba);
+    EXPECT_TRUE(logged.errors().empty());
 
-  const std::optional<Texture> jet = LoadPicture(temp.path(), "jet_0.png");
-  ASSERT_TRUE(jet);
-  EXPECT_EQ(jet->name, "jet_0");
-  EXPECT_EQ(jet->rgba, kRgba);
-  EXPECT_TRUE(logged.errors().empty());
-
-  EXPECT_FALSE(LoadPicture(temp.path(), "blank.png"));
-  EXPECT_FALSE(LoadPicture(temp.path(), "missing.png"));
-  const std::string folder = temp.path().string();
-  EXPECT_EQ(logged.errors(), (std::vector<std::string>{
-                                 "picture \"" + folder + "/blank.png\" cannot be decoded: no bytes",
-                                 "picture \"" + folder +
-                                     "/missing.png\" cannot be read: No such file or directory"}));
+    EXPECT_FALSE(load(temp.path(), "blank.png"));
+    EXPECT_FALSE(load(temp.path(), "missing.png"));
+    EXPECT_FALSE(load(temp.path(), "pipe.png")) << "and it did not wait for a writer";
+    const std::string folder = temp.path().string();
+    EXPECT_EQ(
+        logged.errors(),
+        (std::vector<std::string>{
+            "picture \"" + folder + "/blank.png\" cannot be decoded: no bytes",
+            "picture \"" + folder + "/missing.png\" cannot be read: No such file or directory",
+            "picture \"" + folder + "/pipe.png\" cannot be read: not a regular file"}));
+  }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <glm/common.hpp>
 
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
+#include "platform/storage/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -19,7 +19,7 @@ class ObjMeshTest : public ::testing::Test {
     std::ofstream(file) << text;
     return file;
   }
-  testing::TempFolder folder{"obj-mesh"};
+  TempFolder folder{"obj-mesh"};
   testing::LogCapture log;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/clock.h"
 #include "platform/core/world.h"
 #include "support/log_capture.h"
 #include "support/recorder.h"
@@ -13,7 +14,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-constexpr double kStep = 0.02;
+constexpr double kStep = Clock::kPhysicsStep;
 
 // Destroys its own object while being created.
 class SelfDestroying : public Recorder {

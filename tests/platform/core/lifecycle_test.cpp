@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/clock.h"
 #include "platform/core/world.h"
 #include "support/recorder.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr double kStep = 0.02;  // one physics step per frame
+constexpr double kStep = Clock::kPhysicsStep;  // one physics step per frame
 
 class LifecycleTest : public ::testing::Test {
  protected:

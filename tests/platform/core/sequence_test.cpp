@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/core/clock.h"
 #include "platform/core/world.h"
 #include "support/log_capture.h"
 #include "support/recorder.h"
@@ -12,7 +13,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-constexpr double kStep = 0.02;
+constexpr double kStep = Clock::kPhysicsStep;
 
 // Destroyed locals of a sequence leave a mark, so tests can see frames end.
 struct Mark {
@@ -170,6 +171,31 @@ TEST_F(SequenceTest, StopByNameEndsEverySequenceOfThatNameAndDestroysTheirFrames
   EXPECT_THAT(journal, ElementsAre("a.begin", "b.begin", "c.begin", "a.gone", "b.gone"));
   EXPECT_FALSE(world.sequences.IsRunning(first));
   EXPECT_TRUE(world.sequences.IsRunning(other));
+}
+
+TEST_F(SequenceTest, EachOwnerStopsOnlyItsOwnSequences) {
+  Sequencer& sibling = owner->AddComponent<Sequencer>();
+  sibling.journal = &journal;
+  SceneObject& elsewhere = world.CreateObject("Elsewhere");
+  Sequencer& stranger = elsewhere.AddComponent<Sequencer>();
+  stranger.journal = &journal;
+  seq->StartSequence("walk", seq->Game("mine", 1));
+  sibling.StartSequence("walk", sibling.Game("sibling", 1));
+  stranger.StartSequence("walk", stranger.Game("stranger", 1));
+  journal.clear();
+
+  seq->StopSequence("walk");
+  EXPECT_THAT(journal, ElementsAre("mine.gone"));
+  elsewhere.SetActive(false);
+  EXPECT_THAT(journal, ElementsAre("mine.gone", "stranger.gone"));
+
+  // Back in the hierarchy, an owner's new sequences answer to it again.
+  elsewhere.SetActive(true);
+  stranger.StartSequence("walk", stranger.Game("again", 1));
+  journal.clear();
+  stranger.StopAllSequences();
+  owner->SetActive(false);
+  EXPECT_THAT(journal, ElementsAre("again.gone", "sibling.gone"));
 }
 
 TEST_F(SequenceTest, EndingFromInsideItsOwnStepFinishesThatStepOnly) {

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <functional>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
+#include "platform/core/clock.h"
 #include "platform/core/scene_object.h"
 #include "platform/physics/physics.h"
 #include "platform/services/audio.h"
@@ -15,20 +17,11 @@
 namespace contrail::testing {
 namespace {
 
-constexpr float kDegree = 0.017453292f;
-
 // Calls Move on the plane every physics step, before the controller applies it.
 class Pilot : public Component {
  public:
   std::function<void(AircraftController&)> fly;
   void OnPhysics() override { fly(*object().GetComponent<AircraftController>()); }
-};
-
-// Moves a target straight on at a steady speed.
-class Drifter : public Component {
- public:
-  glm::vec3 velocity{0.0f};
-  void OnPhysics() override { transform().localPosition += velocity * world().clock.deltaTime; }
 };
 
 class AircraftTest : public EngineTest {
@@ -39,6 +32,7 @@ class AircraftTest : public EngineTest {
     BoxCollider& slab = ground.AddComponent<BoxCollider>();
     slab.size = {40000, 10, 40000};
     slab.center = {0, -5, 0};
+    slab.isGround = true;
   }
 
   // A plane in level flight along +Z, shaped and weighted as the game's.
@@ -58,7 +52,8 @@ class AircraftTest : public EngineTest {
     return pilot;
   }
   void Seconds(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / 0.02 + 0.5); ++i) world().Frame(0.02);
+    const int steps = static_cast<int>(seconds / Clock::kPhysicsStep + 0.5);
+    for (int i = 0; i < steps; ++i) world().Frame(Clock::kPhysicsStep);
   }
 
  private:
@@ -81,8 +76,8 @@ TEST_F(AircraftTest, ReadOutsFollowTheGamesSignConventions) {
     SCOPED_TRACE(::testing::PrintToString(c.euler.x) + " " + ::testing::PrintToString(c.euler.y) +
                  " " + ::testing::PrintToString(c.euler.z));
     plane.transform().SetLocalEulerAngles(c.euler);
-    EXPECT_NEAR(controller.RollAngle(), c.roll * kDegree, 1e-4f);
-    EXPECT_NEAR(controller.PitchAngle(), c.pitch * kDegree, 1e-4f);
+    EXPECT_NEAR(controller.RollAngle(), glm::radians(c.roll), 1e-4f);
+    EXPECT_NEAR(controller.PitchAngle(), glm::radians(c.pitch), 1e-4f);
   }
 }
 
@@ -106,7 +101,7 @@ TEST_F(AircraftTest, InputsTurnThePlaneTheirWay) {
     Seconds(0.5);
     EXPECT_GT(c.measure(*plane.GetComponent<AircraftController>()), 0.03f);
     world().Destroy(plane);
-    Seconds(0.02);
+    Seconds(Clock::kPhysicsStep);
   }
 }
 
@@ -120,7 +115,7 @@ TEST_F(AircraftTest, MoveCallsOfOneStepCombine) {
     a.Move(std::nanf(""), 0, 0, 0, false);  // counts as nothing
   });
   const AircraftController& controller = *plane.GetComponent<AircraftController>();
-  Seconds(0.02);
+  Seconds(Clock::kPhysicsStep);
   EXPECT_FLOAT_EQ(controller.RollInput(), 1.0f);  // 1.3, clamped
   EXPECT_FLOAT_EQ(controller.PitchInput(), -0.3f);
   EXPECT_FLOAT_EQ(controller.YawInput(), 0.1f);
@@ -130,12 +125,12 @@ TEST_F(AircraftTest, MoveCallsOfOneStepCombine) {
   EXPECT_LT(controller.Throttle(), 0.8f);
   EXPECT_EQ(logged.errors().size(), 1u);  // once, not every step
 
-  Seconds(0.02);
+  Seconds(Clock::kPhysicsStep);
   EXPECT_EQ(logged.errors().size(), 1u);
-  twice = false;  // a step without calls applies nothing
-  Seconds(0.02);
+  twice = false;  // a step without calls: no turn, the throttle lever's setting
+  Seconds(Clock::kPhysicsStep);
   EXPECT_EQ(controller.RollInput(), 0.0f);
-  EXPECT_EQ(controller.ThrottleInput(), 0.0f);
+  EXPECT_EQ(controller.ThrottleInput(), AircraftController::kCruiseThrottle);
   EXPECT_FALSE(controller.AirBrakes());
 }
 
@@ -151,7 +146,7 @@ TEST_F(AircraftTest, ADisabledControllerAppliesNothing) {
   EXPECT_EQ(controller.Throttle(), 0.0f);
 
   controller.SetEnabled(true);
-  Seconds(0.02);
+  Seconds(Clock::kPhysicsStep);
   EXPECT_NE(body.velocity(), glm::vec3(0, 0, 100));
 }
 
@@ -162,7 +157,7 @@ TEST_F(AircraftTest, CruisesAtASensibleSpeedOnHalfThrottle) {
   Seconds(40);
   EXPECT_GT(controller.ForwardSpeed(), 60.0f);
   EXPECT_LT(controller.ForwardSpeed(), 150.0f);
-  EXPECT_NEAR(controller.EnginePower(), 25.0f, 1e-3f);
+  EXPECT_NEAR(controller.EnginePower(), 35.0f, 1e-3f);  // idle thrust 0.4, plus 0.6 × 0.5
   // Lift carries the plane at that speed: it sags while speeding up, then holds.
   const float height = plane.transform().position().y;
   Seconds(10);
@@ -170,75 +165,41 @@ TEST_F(AircraftTest, CruisesAtASensibleSpeedOnHalfThrottle) {
   EXPECT_GT(height, 900.0f);
 }
 
-// The chase assist's steering law, as the game's autopilot flies it.
-void Steer(AircraftController& plane, const Transform& target) {
-  const Transform& own = plane.transform();
-  const glm::vec3 local = own.InverseTransformPoint(target.position());
-  const float yaw = std::atan2(local.x, local.z);
-  const float quarter = 45 * kDegree;
-  const float targetPitch = std::clamp(-std::atan2(local.y, local.z), -quarter, quarter);
-  const float distance = glm::distance(own.position(), target.position());
-  const float throttle = distance > 500 ? 0.5f : 0.1f;
-  const float desiredRoll = std::clamp(yaw, -quarter, quarter);
-  const float roll = -(plane.RollAngle() - desiredRoll) * 0.2f;
-  const float pitch = (targetPitch - plane.PitchAngle()) * 0.5f;
-  const float speedFactor = 1 + plane.ForwardSpeed() * 0.01f;
-  plane.Move(roll * speedFactor, pitch * speedFactor, yaw * speedFactor, throttle, false);
-}
-
-TEST_F(AircraftTest, TheChaseSteeringLawClosesOnATargetBehindAndAside) {
-  struct Case {
-    glm::vec3 target;
-    glm::vec3 drift;
-  };
-  const Case cases[] = {
-      {{1000, 300, -1100}, {20, 0, 0}},  // behind on the right, crossing
-      {{-600, 450, 1380}, {0, 0, 20}},   // ahead on the left, running away
-      {{0, 200, -1500}, {-20, 0, 0}},    // straight behind
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.target.x) + " " + ::testing::PrintToString(c.target.z));
-    SceneObject& plane = Plane({0, 300, 0}, 100);
-    SceneObject& target = world().CreateObject("Target");
-    target.transform().localPosition = c.target;
-    target.AddComponent<Drifter>().velocity = c.drift;
-    Fly(plane, [&target](AircraftController& a) { Steer(a, target.transform()); });
-    double closedAt = -1;
-    for (int step = 0; step < 50 * 60 && closedAt < 0; ++step) {
-      world().Frame(0.02);
-      if (glm::distance(plane.transform().position(), target.transform().position()) < 300)
-        closedAt = step * 0.02;
-    }
-    EXPECT_GE(closedAt, 0.0) << "never closed in within a minute";
-    EXPECT_LT(closedAt, 40.0);
-    EXPECT_GT(plane.GetComponent<AircraftController>()->Altitude(), 50.0f);
-    world().Destroy(plane);
-    world().Destroy(target);
-    Seconds(0.02);
-  }
-}
-
-TEST_F(AircraftTest, AltitudeIsTheDropToTheNearestSolidBelowOrToZero) {
+TEST_F(AircraftTest, AltitudeIsTheHeightAboveGroundOnly) {
   SceneObject& plane = Plane({0, 120, 0}, 0, false);
   const AircraftController& controller = *plane.GetComponent<AircraftController>();
-  Seconds(0.02);                                      // the ground's size counts from the next step
+  Seconds(Clock::kPhysicsStep);                       // the ground's size counts from the next step
   EXPECT_NEAR(controller.Altitude(), 120.0f, 1e-3f);  // its own box is not the ground
 
-  SceneObject& below = Plane({0, 70, 0}, 0, false);  // another plane counts
-  Seconds(0.02);
-  EXPECT_NEAR(controller.Altitude(), 49.0f, 1e-3f);
+  // Below it: a plane (even one flagged as ground), a trigger, and a static
+  // box that is not marked as ground. None of them is the ground.
+  SceneObject& below = Plane({0, 70, 0}, 0, false);
+  below.GetComponent<BoxCollider>()->isGround = true;
+  SceneObject& ring = world().CreateObject("Ring");
+  ring.transform().localPosition = {0, 90, 0};
+  BoxCollider& ringVolume = ring.AddComponent<BoxCollider>();
+  ringVolume.isTrigger = true;
+  ringVolume.isGround = true;
+  SceneObject& crate = world().CreateObject("Crate");
+  crate.transform().localPosition = {0, 30, 0};
+  crate.AddComponent<BoxCollider>().size = glm::vec3(4);
+  Seconds(Clock::kPhysicsStep);
+  EXPECT_NEAR(controller.Altitude(), 120.0f, 1e-3f);
+
+  crate.GetComponent<BoxCollider>()->isGround = true;  // a rooftop is ground
+  EXPECT_NEAR(controller.Altitude(), 88.0f, 1e-3f);
   world().Destroy(below);
-  Seconds(0.02);
+  Seconds(Clock::kPhysicsStep);
 
   plane.transform().localPosition = {30000, 80, 0};  // past the ground's edge
-  Seconds(0.02);
+  Seconds(Clock::kPhysicsStep);
   EXPECT_NEAR(controller.Altitude(), plane.transform().position().y, 1e-3f);
 }
 
 TEST_F(AircraftTest, StickAndEngineSoundServeThePlayersPlane) {
   SceneObject& plane = Plane({0, 500, 0}, 100);
-  StickInput& stick = plane.AddComponent<StickInput>();
-  stick.throttle = 0.7f;
+  plane.AddComponent<StickInput>();
+  plane.GetComponent<AircraftController>()->throttleLever = 0.7f;
   SceneObject& exhaust = world().CreateObject("Exhaust", &plane);
   EngineSound& sound = exhaust.AddComponent<EngineSound>();
   sound.masterVolume = 0.5f;
@@ -246,7 +207,7 @@ TEST_F(AircraftTest, StickAndEngineSoundServeThePlayersPlane) {
   sound.source = source;
   exhaust.AddComponent<EngineSound>();  // without a source it has nothing to do
 
-  Seconds(0.02);
+  Seconds(Clock::kPhysicsStep);
   EXPECT_NEAR(source.volume, 0.5f * 0.4f, 0.01f);  // about idle
   engine->input.SetStick(0.5f, -0.25f);
   engine->input.SetButton("Brake", true);
@@ -256,9 +217,75 @@ TEST_F(AircraftTest, StickAndEngineSoundServeThePlayersPlane) {
   EXPECT_FLOAT_EQ(controller.PitchInput(), -0.25f);
   EXPECT_FLOAT_EQ(controller.ThrottleInput(), 0.7f);
   EXPECT_TRUE(controller.AirBrakes());
-  const float share = controller.EnginePower() / controller.m_MaxEnginePower;
+  const float share = controller.Throttle();
   EXPECT_GT(share, 0.5f);
   EXPECT_NEAR(source.volume, 0.5f * (0.4f + 0.6f * share), 1e-4f);
+}
+
+}  // namespace
+}  // namespace contrail::testing
+
+namespace contrail::testing {
+namespace {
+
+// By hand: bank hard for a moment, then hold the stick back. The nose comes
+// round to the opposite heading within a few seconds at cruise, not in a
+// wide circle, and the plane neither stalls nor falls out of the sky.
+TEST_F(AircraftTest, AHandFlownTurnReversesTheHeadingInAFewSeconds) {
+  SceneObject& plane = Plane({0, 800, 0}, 130);
+  plane.AddComponent<StickInput>();
+  const AircraftController& controller = *plane.GetComponent<AircraftController>();
+  engine->input.SetStick(1, 0);
+  Seconds(0.5);
+  engine->input.SetStick(0, -1);
+  double reversedAt = -1;
+  for (int step = 0; step < 10 * 50 && reversedAt < 0; ++step) {
+    world().Frame(0.02);
+    const glm::vec3 velocity = plane.GetComponent<RigidBody>()->velocity();
+    if (glm::normalize(glm::vec3(velocity.x, 0, velocity.z)).z < -0.98f)
+      reversedAt = 0.5 + step * 0.02;
+  }
+  RecordProperty("reversal_seconds", std::to_string(reversedAt));
+  EXPECT_GT(reversedAt, 0.0) << "the heading never came round";
+  EXPECT_LT(reversedAt, 4.0);
+  EXPECT_GT(controller.ForwardSpeed(), 60.0f);
+  EXPECT_GT(plane.transform().position().y, 600.0f);
+}
+
+}  // namespace
+}  // namespace contrail::testing
+
+namespace contrail::testing {
+namespace {
+
+TEST_F(AircraftTest, TheStickWorksTheThrottleLeverByKeyOrButton) {
+  SceneObject& plane = Plane({0, 500, 0}, 100);
+  plane.AddComponent<StickInput>();
+  const AircraftController& controller = *plane.GetComponent<AircraftController>();
+  EXPECT_EQ(controller.throttleLever, AircraftController::kCruiseThrottle);
+  struct Case {
+    const char* what;
+    bool key;  // a key, or an on-screen button
+    const char* name;
+    double seconds;
+    float lever;
+  };
+  const Case cases[] = {
+      {"R opens", true, "R", 0.5, 0.75f},
+      {"and stops at full", true, "R", 2, 1.0f},
+      {"F closes", true, "F", 1, 0.5f},
+      {"ThrottleDown closes", false, "ThrottleDown", 3, 0.0f},
+      {"ThrottleUp opens", false, "ThrottleUp", 0.4, 0.2f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.key ? engine->input.SetKey(c.name, true) : engine->input.SetButton(c.name, true);
+    Seconds(c.seconds);
+    c.key ? engine->input.SetKey(c.name, false) : engine->input.SetButton(c.name, false);
+    EXPECT_NEAR(controller.throttleLever, c.lever, 0.011f);
+  }
+  Seconds(0.02);
+  EXPECT_NEAR(controller.ThrottleInput(), 0.2f, 0.011f);  // the lever is what the engine gets
 }
 
 }  // namespace

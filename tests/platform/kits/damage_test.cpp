@@ -9,6 +9,7 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/kits/kit_expect.h"
+#include "platform/physics/physics.h"
 #include "support/engine_test.h"
 
 namespace contrail::testing {
@@ -104,6 +105,76 @@ TEST_F(DamageTest, OverkillDiesAndNegativeDamageIsRefused) {
   EXPECT_TRUE(tank.IsDead());
   EXPECT_EQ(tank.hitPoints, -15);
   EXPECT_EQ(world().FindByName("Blast"), nullptr);
+}
+
+}  // namespace
+}  // namespace contrail::testing
+
+namespace contrail::testing {
+namespace {
+
+class CrashTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    BoxCollider& slab = world().CreateObject("Runway").AddComponent<BoxCollider>();
+    slab.size = {4000, 10, 4000};
+    slab.center = {0, -5, 0};
+    slab.isGround = true;
+  }
+  // A plane-sized body, its box's bottom `gap` above y = 0, flying at `velocity`.
+  DamageManager& Body(const std::string& name, glm::vec3 position, glm::vec3 velocity) {
+    SceneObject& body = world().CreateObject(name);
+    body.transform().localPosition = position;
+    body.AddComponent<BoxCollider>().size = {10, 2, 9};
+    body.AddComponent<RigidBody>().SetVelocity(velocity);
+    return body.AddComponent<DamageManager>();
+  }
+  void Seconds(double s) {
+    for (int i = 0; i < static_cast<int>(s / 0.02 + 0.5); ++i) world().Frame(0.02);
+  }
+};
+
+TEST_F(CrashTest, HitsOnTheGroundCostHitPointsByTheirSpeedIntoIt) {
+  struct Case {
+    const char* what;
+    glm::vec3 velocity;
+    int lowest, highest;  // hit points left, or -1 for destroyed
+  };
+  // Only the speed along the contact normal counts: a fast landing roll is gentle.
+  const Case cases[] = {
+      {"gentle touchdown", {0, -3, 60}, 100, 100},
+      {"firm landing", {0, -14, 40}, 60, 85},  // above crashSpeed, below the ground's limit
+      {"dive", {0, -150, 80}, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Ref<DamageManager> plane = Body(c.what, {0, 1.5f, 0}, c.velocity);
+    Seconds(0.5);
+    if (c.lowest < 0) {
+      EXPECT_FALSE(plane);
+      EXPECT_EQ(logged.Count(std::string("log: ") + c.what + " destroyed"), 1);
+      continue;
+    }
+    ASSERT_TRUE(plane);
+    EXPECT_GE(plane->hitPoints, c.lowest);
+    EXPECT_LE(plane->hitPoints, c.highest);
+    world().Destroy(plane->object());
+    Seconds(0.02);
+  }
+}
+
+TEST_F(CrashTest, APlaneOnPlaneCollisionHurtsBoth) {
+  // Head on at 12 units per second each, high above the ground.
+  Ref<DamageManager> left = Body("Left", {-8, 500, 0}, {12, 0, 0});
+  Ref<DamageManager> right = Body("Right", {8, 500, 0}, {-12, 0, 0});
+  left->object().GetComponent<RigidBody>()->useGravity = false;
+  right->object().GetComponent<RigidBody>()->useGravity = false;
+  Seconds(1);
+  ASSERT_TRUE(left && right);  // 24 into each other: hurt, not destroyed (that is the ground's)
+  EXPECT_LT(left->hitPoints, 100);
+  EXPECT_LT(right->hitPoints, 100);
+  EXPECT_EQ(left->hitPoints, right->hitPoints);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/kits/kit_expect.h"
+#include "platform/physics/physics.h"
 #include "support/engine_test.h"
 
 namespace contrail::testing {
@@ -49,6 +50,36 @@ TEST_F(GroundVehicleTest, LoopsBackToTheFirstWaypointAndPassesOverAbsentOnes) {
   EXPECT_EQ(truck->currentWaypoint(), 0);
   EXPECT_TRUE(Near(Position(), {10, 0, 5}));
   EXPECT_TRUE(Near(truck->transform().forward(), {0, 0, -1}));
+}
+
+// Counts the colliders entering its trigger.
+class EnemyReached : public Component {
+ public:
+  int entered = 0;
+  void OnTriggerEnter(Collider&) override { ++entered; }
+};
+
+TEST_F(GroundVehicleTest, DrivesAKinematicBodySoTriggersOnItsRouteSeeIt) {
+  RigidBody* body = truck->object().GetComponent<RigidBody>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(body->isKinematic);
+  EXPECT_FALSE(body->useGravity);
+  truck->object().AddComponent<BoxCollider>().size = {2, 2, 4};
+
+  SceneObject& gate = world().CreateObject("FailTrigger");
+  gate.transform().localPosition = {6, 0, 0};
+  gate.AddComponent<BoxCollider>().isTrigger = true;
+  auto& reached = gate.AddComponent<EnemyReached>();
+  truck->loop = false;
+  Frames(120);
+  EXPECT_EQ(reached.entered, 1);
+
+  // One it already has is the one it drives.
+  SceneObject& van = world().CreateObject("Van");
+  RigidBody& own = van.AddComponent<RigidBody>();
+  own.isKinematic = true;
+  van.AddComponent<GroundVehicle>();
+  EXPECT_EQ(van.GetComponents<RigidBody>(), std::vector<RigidBody*>{&own});
 }
 
 }  // namespace

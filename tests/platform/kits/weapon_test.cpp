@@ -49,6 +49,19 @@ TEST_F(WeaponTest, ARoundHitsTheColliderAheadAndDamagesItsParentsManager) {
   EXPECT_EQ(gun->roundsInFlight(), 0);
 }
 
+// Tracers: a front end reads where every round is, step by step.
+TEST_F(WeaponTest, RoundsInFlightCanBeReadForTracers) {
+  gun->roundSpeed = 1000;  // 20 units a physics step
+  ASSERT_TRUE(gun->LaunchWeapon());
+  ASSERT_EQ(gun->rounds().size(), 1u);
+  EXPECT_EQ(gun->rounds()[0].position, glm::vec3(0));
+  EXPECT_EQ(gun->rounds()[0].direction, glm::vec3(0, 0, 1));
+  world().Frame(0.02);
+  world().Frame(0.02);
+  ASSERT_EQ(gun->rounds().size(), 1u);
+  EXPECT_NEAR(gun->rounds()[0].position.z, 40.0f, 1e-3f);
+}
+
 TEST_F(WeaponTest, RoundsVanishAtTheirRange) {
   DamageManager& truck = Truck(120);
   gun->range = 100;

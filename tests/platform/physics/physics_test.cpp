@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/clock.h"
 #include "platform/engine.h"
 #include "support/engine_test.h"
 #include "support/recorder.h"
@@ -50,7 +51,7 @@ class PhysicsTest : public EngineTest {
  protected:
   // One physics step per frame.
   void Steps(int count) {
-    for (int i = 0; i < count; ++i) world().Frame(0.02);
+    for (int i = 0; i < count; ++i) world().Frame(Clock::kPhysicsStep);
   }
   // Takes what the journal holds and empties it.
   Journal Take() { return std::exchange(journal, {}); }

@@ -10,9 +10,9 @@
 
 #include "platform/services/adverts.h"
 #include "platform/services/opener.h"
+#include "platform/storage/temp_folder.h"
 #include "support/files.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -112,7 +112,7 @@ class LaunchTest : public ReportedLinesTest {
     return testing::Slurp(recorded);
   }
 
-  testing::TempFolder temp_{"contrail-opener"};
+  TempFolder temp_{"contrail-opener"};
   const std::filesystem::path dir_ = temp_.path();
 
  private:

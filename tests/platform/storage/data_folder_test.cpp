@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/temp_folder.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -24,7 +24,7 @@ using testing::Spit;
 // exist until something creates it. Error lines logged are kept.
 class DataFolderTest : public ::testing::Test {
  protected:
-  testing::TempFolder temp_{"contrail-data"};
+  TempFolder temp_{"contrail-data"};
   const fs::path scratch_ = temp_.path();
   const fs::path root_ = scratch_ / "data";
   testing::LogCapture logged_;

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/temp_folder.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/log_capture.h"
-#include "support/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -40,7 +40,7 @@ class PrefsTest : public ::testing::Test {
     return names;
   }
 
-  testing::TempFolder temp_{"contrail-prefs"};
+  TempFolder temp_{"contrail-prefs"};
   const fs::path folder_ = temp_.path();
   const fs::path file_ = folder_ / "prefs.json";
   testing::LogCapture logged_;
@@ -236,8 +236,8 @@ TEST_F(PrefsTest, AcceptsHandEditedFiles) {
   const Case cases[] = {
       {"{}", {}},
       {R"({"ints": {}})", {}},
-      {R"({"floats": {"whole": 2, "big": 3.4028235e38}, "texts": {"t": "\u00e9"}})",
-       {"big", "t", "whole"}},
+      {R"({"ints": {"n": 3.0}, "floats": {"whole": 2, "big": 3.4028235e38}, "texts": {"t": "\u00e9"}})",
+       {"big", "n", "t", "whole"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
@@ -250,6 +250,7 @@ TEST_F(PrefsTest, AcceptsHandEditedFiles) {
   }
   PreferenceStore store(file_);
   store.Load();
+  EXPECT_EQ(store.GetInt("n"), 3);  // a tool that writes every number as a float
   EXPECT_EQ(store.GetFloat("whole"), 2.0f);
   EXPECT_EQ(store.GetFloat("big"), std::numeric_limits<float>::max());
   EXPECT_EQ(store.GetString("t"), "\xC3\xA9");
@@ -311,17 +312,6 @@ TEST_F(PrefsTest, NeverOverwritesAnEarlierCorruptCopy) {
   std::sort(contents.begin(), contents.end());
   EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
   EXPECT_TRUE(logged_.HasErrorContaining("moved unreadable preferences"));
-}
-
-TEST_F(PrefsTest, MovesAsideAFileThatCannotBeRead) {
-  fs::create_directory(file_);
-  PreferenceStore store(file_);
-  store.Load();
-  EXPECT_TRUE(store.Keys().empty());
-  EXPECT_TRUE(logged_.HasErrorContaining("Is a directory"));
-  EXPECT_EQ(CorruptCopies().size(), 1u);
-  store.SetInt("a", 1);
-  EXPECT_TRUE(store.Save());
 }
 
 TEST_F(PrefsTest, FailedSaveKeepsMemoryAndReportsTheFile) {

@@ -1,4 +1,4 @@
-#include "menu/store_page.h"
+#include "data/store_page.h"
 
 #include <optional>
 #include <string>

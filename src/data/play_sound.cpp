@@ -1,8 +1,8 @@
-#include "menu/menu_sound.h"
+#include "data/play_sound.h"
 
 #include "platform/core/log.h"
 
-namespace contrail::menu_sound {
+namespace contrail::play_sound {
 namespace {
 
 SoundManager* Manager() {
@@ -21,4 +21,4 @@ void Music(std::shared_ptr<const AudioClip> SoundManager::*clip) {
   if (SoundManager* sound = Manager()) sound->PlayBGSound(sound->*clip);
 }
 
-}  // namespace contrail::menu_sound
+}  // namespace contrail::play_sound

@@ -1,7 +1,8 @@
 #pragma once
 // A fresh folder of its own under the system's temporary folder, removed with
-// everything in it when this goes. Every one has a new name, so test cases
-// running side by side (ctest starts each in its own process) never share one.
+// everything in it when this goes. Every one has a new name, so runs side by
+// side (a scenario's throwaway data folder, test cases in their own processes)
+// never share one.
 #include <stdlib.h>
 
 #include <cerrno>
@@ -10,17 +11,18 @@
 #include <string_view>
 #include <system_error>
 
-namespace contrail::testing {
+namespace contrail {
 
 class TempFolder {
  public:
   // `prefix` starts the folder's name, so a folder left behind by a crash
-  // says which test made it.
-  explicit TempFolder(std::string_view prefix = "contrail-test") {
+  // says who made it. Throws std::system_error when none can be made.
+  explicit TempFolder(std::string_view prefix) {
     std::string pattern =
         (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr)
-      throw std::system_error(errno, std::generic_category(), "cannot make a folder like " + pattern);
+      throw std::system_error(errno, std::generic_category(),
+                              "cannot make a folder like " + pattern);
     path_ = pattern;
   }
   ~TempFolder() {
@@ -36,4 +38,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace contrail::testing
+}  // namespace contrail

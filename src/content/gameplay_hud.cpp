@@ -1,0 +1,37 @@
+#include "content/flight_range_parts.h"
+#include "content/gameplay_parts.h"
+#include "content/widgets.h"
+#include "level/follow_camera.h"
+#include "level/game_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/kits/minimap.h"
+#include "platform/ui/on_screen_controls.h"
+#include "platform/ui/widgets.h"
+
+namespace contrail::content {
+GamePlayHud AddGamePlayHud(World& world, GameManager& controller, FollowCamera& rig) {
+  SceneObject& canvas = AddFlightHud(world);
+  // Held while a pointer is down; the chase assist reads them by name.
+  for (const char* control : {"FireBool", "ChaseBool"}) {
+    SceneObject& object = world.CreateObject(control, &canvas);
+    object.AddComponent<Image>();
+    object.AddComponent<VirtualButton>().button = control;
+  }
+  world.CreateObject("Joystick", &canvas).AddComponent<Joystick>();
+
+  // Boost while held; the objective sequencer may hide and show it.
+  Button& boost = AddButton(world, "nitrousButton", canvas, "Boost", [] {});
+  boost.onPointerDown.AddListener(Call(rig, &FollowCamera::OnButtonDown));
+  boost.onPointerUp.AddListener(Call(rig, &FollowCamera::OnButtonUP));
+
+  AddDispatchButton(world, "Pause", canvas, "II", controller);
+
+  GamePlayHud hud;
+  hud.textTime = AddLabel(world, "textTime", canvas, "00:00");
+  hud.FuelSprite = AddImage(world, "FuelSprite", canvas, {0.95f, 0.75f, 0.2f, 1.0f});
+  hud.compass = world.CreateObject("Compass", &canvas).AddComponent<Compass>();
+  return hud;
+}
+
+}  // namespace contrail::content

@@ -1,0 +1,27 @@
+#include "level/fuel.h"
+
+#include "level/game_manager.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/ui/widgets.h"
+
+namespace contrail {
+
+void Fuel::OnFirstFrame() {
+  instance.Claim(*this);
+  if (FuelSprite) FuelSprite->fillAmount = FuelValue;
+}
+
+void Fuel::OnPhysics() {
+  if (FuelValue > 0) {
+    FuelValue += world().clock.deltaTime / -1800.0f * FinalRpm;
+  } else if (GameManager* controller = GameManager::Instance()) {
+    controller->StartSequence("FailedCor", controller->FailedCor());
+    log::Info("you ran out of fuel");
+  } else {
+    log::Error("you ran out of fuel, but no level controller is running");
+  }
+  if (FuelSprite) FuelSprite->fillAmount = FuelValue;
+}
+
+}  // namespace contrail

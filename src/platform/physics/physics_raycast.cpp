@@ -1,0 +1,102 @@
+// Ray casts: the nearest solid along a ray, for rounds, altitude read-outs
+// and anything that looks for the ground.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/scene_object.h"
+#include "platform/physics/physics_convert.h"
+#include "platform/physics/physics_internal.h"
+
+namespace contrail {
+namespace {
+
+struct NearestSolid : btCollisionWorld::RayResultCallback {
+  const SlotPool<ColliderRecord>* colliders = nullptr;
+  btVector3 from, to;
+  int ignoreBody = -1;
+  const SceneObject* ignoreObject = nullptr;
+  bool groundOnly = false;
+  // Set from needsCollision too, where boxes are hit without Bullet's convex cast.
+  mutable int childIndex = -1;
+  mutable btVector3 normal{0, 0, 0};
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (proxy->m_collisionFilterGroup & (kStaticTrigger | kBodyTrigger)) return false;
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (ignoreBody >= 0 && object->getUserIndex2() == ignoreBody) return false;
+    // Ground is static: one collider per Bullet object, no body.
+    if (groundOnly && (object->getUserIndex() < 0 || object->getUserIndex2() >= 0 ||
+                       !(*colliders)[object->getUserIndex()].collider->isGround))
+      return false;
+    if (ignoreObject && object->getUserIndex() >= 0 &&
+        &(*colliders)[object->getUserIndex()].collider->object() == ignoreObject)
+      return false;
+    if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+    // Ground slabs and buildings take most rays: the exact box test is far
+    // cheaper than the general convex cast.
+    const auto* box = static_cast<const btBoxShape*>(object->getCollisionShape());
+    const btTransform toLocal = object->getWorldTransform().inverse();
+    const btVector3 half = box->getHalfExtentsWithMargin();
+    const btVector3 localFrom = toLocal * from;
+    btScalar fraction = m_closestHitFraction;
+    btVector3 localNormal;
+    if (!btRayAabb(localFrom, toLocal * to, -half, half, fraction, localNormal)) return false;
+    auto* self = const_cast<NearestSolid*>(this);
+    self->m_closestHitFraction = fraction;
+    self->m_collisionObject = object;
+    childIndex = -1;
+    // Bullet's box normal points inward; a ray starting inside meets the box at once.
+    normal =
+        localNormal.fuzzyZero() ? from - to : object->getWorldTransform().getBasis() * -localNormal;
+    return false;
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                           bool normalInWorldSpace) override {
+    m_closestHitFraction = result.m_hitFraction;
+    m_collisionObject = result.m_collisionObject;
+    childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    normal = normalInWorldSpace
+                 ? result.m_hitNormalLocal
+                 : m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    return result.m_hitFraction;
+  }
+};
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Impl::Raycast(const glm::vec3& origin,
+                                                      const glm::vec3& direction, float maxDistance,
+                                                      const SceneObject* ignore, bool groundOnly) {
+  const float length = glm::length(direction);
+  if (!(length > 0) || !std::isfinite(length) || !(maxDistance > 0) || !Finite(origin))
+    return std::nullopt;
+  // Bullet wants a finite end point.
+  const float distance = std::min(maxDistance, 1.0e6f);
+  const glm::vec3 end = origin + direction / length * distance;
+  NearestSolid callback;
+  callback.colliders = &colliders;
+  callback.from = ToBt(origin);
+  callback.to = ToBt(end);
+  callback.groundOnly = groundOnly;
+  if (ignore) {
+    const std::uint32_t body = BodyAbove(*ignore);
+    if (body != kNoSlot) {
+      callback.ignoreBody = static_cast<int>(body);
+    } else {
+      callback.ignoreObject = ignore;
+    }
+  }
+  dynamics.rayTest(callback.from, callback.to, callback);
+  if (!callback.hasHit()) return std::nullopt;
+  const ColliderRecord* hit = ColliderOf(*callback.m_collisionObject, callback.childIndex);
+  if (!hit) return std::nullopt;
+  RaycastHit result;
+  result.collider = hit->collider;
+  result.distance = callback.m_closestHitFraction * distance;
+  result.point = origin + direction / length * result.distance;
+  result.normal = glm::normalize(ToGlm(callback.normal));
+  return result;
+}
+
+}  // namespace contrail
