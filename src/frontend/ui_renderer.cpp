@@ -51,6 +51,14 @@ bool IsPlainWhite(const Color& c) { return c.r == 1 && c.g == 1 && c.b == 1 && c
 // A colour the game left at white reads as "no tint": the theme's colour shows.
 glm::vec4 Themed(const Color& c, glm::vec4 theme) { return IsPlainWhite(c) ? theme : ToVec(c); }
 
+// A control's name as a caption: "FireBool" reads "Fire".
+std::string Caption(const std::string& control) {
+  constexpr std::string_view kSuffix = "Bool";
+  if (control.size() > kSuffix.size() && control.ends_with(kSuffix))
+    return control.substr(0, control.size() - kSuffix.size());
+  return control;
+}
+
 }  // namespace
 
 UiRenderer::UiRenderer(TextureCache& textures) : textures_(textures), program_(kVertex, kFragment) {
@@ -133,7 +141,8 @@ void UiRenderer::DrawItem(const UiItem& item, bool hovered, bool held) {
   }
   if (const VirtualButton* control = o.GetComponent<VirtualButton>()) {
     Quad(item.rect, {1, 1, 1, control->IsHeld() ? 0.6f : 0.25f}, 0, item.rect.width / 2);
-    if (o.children().empty()) Text(control->button, item.rect, item.textSize, {1, 1, 1, 1}, true);
+    if (o.children().empty())
+      Text(Caption(control->button), item.rect, item.textSize, {1, 1, 1, 1}, true);
     return;
   }
   if (button || o.GetComponent<PointerTarget>()) {
