@@ -82,10 +82,15 @@ void UiRenderer::Quad(Rect r, glm::vec4 color, GLuint texture, float radius, flo
 }
 
 void UiRenderer::Text(const std::string& text, Rect r, float size, glm::vec4 color, bool bold) {
-  const TextCache::Line line = text_.Get(text, static_cast<int>(size), bold);
+  TextCache::Line line = text_.Get(text, static_cast<int>(size), bold);
   if (!line.texture) return;
-  // Too wide for its place: drawn smaller rather than cut.
-  const float fit = std::min(1.0f, r.width / static_cast<float>(line.width));
+  // Too wide for its place: broken into lines where there is height for
+  // them, and drawn smaller rather than cut.
+  if (static_cast<float>(line.width) > r.width && r.height >= 2 * static_cast<float>(line.height))
+    line = text_.Get(text, static_cast<int>(size), bold, static_cast<int>(r.width));
+  if (!line.texture) return;
+  const float fit = std::min(
+      {1.0f, r.width / static_cast<float>(line.width), r.height / static_cast<float>(line.height)});
   const float w = static_cast<float>(line.width) * fit, h = static_cast<float>(line.height) * fit;
   const glm::vec2 c = r.center();
   Quad({c.x - w / 2 + 1.5f, c.y - h / 2 - 1.5f, w, h}, {0, 0, 0, color.a * 0.5f}, line.texture);
