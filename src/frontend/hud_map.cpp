@@ -32,6 +32,8 @@ void UiRenderer::DrawMap(World& world) {
   const glm::vec2 centre{kLogicalWidth - 20 - kRadius, kLogicalHeight - 20 - kRadius};
   Quad({centre.x - kRadius, centre.y - kRadius, 2 * kRadius, 2 * kRadius},
        {0.05f, 0.1f, 0.15f, 0.55f}, 0, kRadius);
+  // The target itself, at the centre.
+  Quad({centre.x - kMark / 2, centre.y - kMark / 2, kMark, kMark}, {1, 1, 1, 1}, 0, kMark / 2);
   // Turned so the target's heading points up the screen.
   const glm::vec3 forward = target->transform().forward();
   const float heading = std::atan2(forward.x, forward.z);
@@ -41,21 +43,19 @@ void UiRenderer::DrawMap(World& world) {
     const glm::vec3 d = item->transform().position() - origin;
     glm::vec2 at{d.x * c - d.z * s, d.x * s + d.z * c};
     at *= kRadius / kReach;
-    if (glm::length(at) > kRadius - kMark / 2) continue;
-    const bool self = &item->object() == target;
+    if (&item->object() == target || glm::length(at) > kRadius - kMark / 2) continue;
     const glm::vec2 p = centre + at;
     const GLuint icon = item->icon ? textures_.Get(item->icon->texture) : 0;
-    Quad({p.x - kMark / 2, p.y - kMark / 2, kMark, kMark},
-         self ? glm::vec4(1, 1, 1, 1) : glm::vec4(1.0f, 0.35f, 0.3f, 1), icon,
+    Quad({p.x - kMark / 2, p.y - kMark / 2, kMark, kMark}, {1.0f, 0.35f, 0.3f, 1}, icon,
          icon ? 0 : kMark / 2);
   }
   // North on the rim, where it lies from the target's heading.
   const glm::vec2 north = centre + glm::vec2(-s, c) * (kRadius - 10);
   Text("N", {north.x - 10, north.y - 10, 20, 20}, 16, {1, 1, 1, 0.9f}, true);
   if (const Compass* compass = world.FindFirst<Compass>()) {
-    char heading_text[16];
-    std::snprintf(heading_text, sizeof heading_text, "%03.0f°", std::floor(compass->Heading()));
-    Text(heading_text, {centre.x - kRadius, centre.y - kRadius - 28, 2 * kRadius, 24}, 20,
+    char headingText[16];
+    std::snprintf(headingText, sizeof headingText, "%03.0f°", std::floor(compass->Heading()));
+    Text(headingText, {centre.x - kRadius, centre.y - kRadius - 28, 2 * kRadius, 24}, 20,
          {1, 1, 1, 1}, true);
   }
   glDisable(GL_BLEND);
