@@ -7,6 +7,7 @@
 #include "platform/core/handle.h"
 
 namespace contrail {
+class Button;
 class Compass;
 class FollowCamera;
 class GameManager;
@@ -24,6 +25,7 @@ struct GamePlayHud {
   Ref<TextLabel> textTime;  // the mission timer's label
   Ref<Image> FuelSprite;    // the fuel gauge
   Ref<Compass> compass;
+  Ref<Button> boost;  // "nitrousButton"
 };
 
 // "FlightCanvas": health bars and chase button (tagged for the chase assist),
