@@ -20,7 +20,7 @@
 namespace contrail {
 namespace {
 
-constexpr int kFrames = 500;
+using bench::kFrames;
 // The broadphase groups of our physics world.
 enum : int { kStaticSolid = 1, kDynamicSolid = 8, kBodyTrigger = 16 };
 constexpr int kAll = 31;
@@ -40,8 +40,9 @@ struct Recording {
   std::shared_ptr<const Mesh> cone;
 };
 
-Recording Record(int enemies) {
-  bench::CombatRun run(enemies);
+Recording Record(const benchmark::State& state) {
+  const auto enemies = static_cast<int>(state.range(0));
+  bench::CombatRun run(state);
   Recording recording;
   World& world = run.engine.world;
   for (int i = 0; i < enemies; ++i) {
@@ -157,21 +158,12 @@ class BulletReplay {
 };
 
 void BM_BulletOnlyFrame(benchmark::State& state) {
-  const Recording recording = Record(static_cast<int>(state.range(0)));
+  const Recording recording = Record(state);
   BulletReplay replay(recording);
   int frame = 0;
   for (auto _ : state) replay.Frame(frame++ % kFrames);
 }
-// Run as BM_CombatFrame is, so the two compare frame for frame.
-BENCHMARK(BM_BulletOnlyFrame)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(1000)
-    ->Iterations(kFrames)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletOnlyFrame)->Apply(bench::CombatArgs);
 
 }  // namespace
 }  // namespace contrail

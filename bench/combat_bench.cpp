@@ -10,7 +10,7 @@ namespace {
 // One frame with one physics step; chase mode on, fire held. The counters
 // give the sync's work per frame.
 void BM_CombatFrame(benchmark::State& state) {
-  bench::CombatRun run(static_cast<int>(state.range(0)));
+  bench::CombatRun run(state);
   const PhysicsStats before = run.engine.physics.stats();
   for (auto _ : state) run.Frame();
   const PhysicsStats& after = run.engine.physics.stats();
@@ -20,15 +20,7 @@ void BM_CombatFrame(benchmark::State& state) {
   state.counters["builds"] = static_cast<double>(after.shapesBuilt - before.shapesBuilt) / frames;
 }
 // A fixed run of frames keeps every repetition to the same ten seconds of flight.
-BENCHMARK(BM_CombatFrame)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(1000)
-    ->Iterations(500)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CombatFrame)->Apply(bench::CombatArgs);
 
 }  // namespace
 }  // namespace contrail

@@ -131,7 +131,7 @@ void Click(Session& session, const Line& line) {
 PointerTarget& ActivePointerTarget(Session& session, const Line& line) {
   PointerTarget* target =
       FindActiveWidget<PointerTarget>(WorldOf(session), line.word(1), IndexAt(line, 2));
-  if (!target) throw ScenarioError("no button or joystick " + line.word(1));
+  if (!target) throw ScenarioError("no button " + line.word(1));
   return *target;
 }
 

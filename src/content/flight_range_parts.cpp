@@ -1,5 +1,8 @@
 #include "content/flight_range_parts.h"
 
+#include <map>
+#include <memory>
+
 #include "combat/chase_enemy.h"
 #include "combat/cone_collider.h"
 #include "content/flight_range_drone.h"
@@ -33,6 +36,17 @@ SceneObject& AddChild(World& world, std::string name, SceneObject& parent, glm::
   SceneObject& child = world.CreateObject(std::move(name), &parent);
   child.transform().localPosition = at;
   return child;
+}
+
+// One material per kind of enemy, shared by all of them.
+std::shared_ptr<Material> EnemyPaint(const std::string& kind, Color color) {
+  static std::map<std::string, std::shared_ptr<Material>> paints;
+  std::shared_ptr<Material>& paint = paints[kind];
+  if (!paint) {
+    paint = std::make_shared<Material>(kind);
+    paint->color = color;
+  }
+  return paint;
 }
 
 }  // namespace
@@ -107,12 +121,7 @@ SceneObject& AddTargetDrone(World& world, std::string name, const glm::vec3& pos
   drone.AddComponent<BoxCollider>().size = {10.0f, 2.0f, 9.0f};
   drone.AddComponent<ForwardVelocity>().speed = speed;
   drone.AddComponent<DamageManager>();
-  static const std::shared_ptr<Material> paint = [] {
-    auto m = std::make_shared<Material>("Drone");
-    m->color = {0.85f, 0.25f, 0.2f, 1.0f};
-    return m;
-  }();
-  AddPlaneBody(drone, paint);
+  AddPlaneBody(drone, EnemyPaint("Drone", {0.85f, 0.25f, 0.2f, 1.0f}));
   return drone;
 }
 
@@ -134,6 +143,7 @@ SceneObject& AddAiPlane(World& world, std::string name, const glm::vec3& positio
   weapon.damagePerRound = kAiDamagePerRound;
   weapon.roundsPerSecond = kAiRoundsPerSecond;
   plane.AddComponent<AiPlane>().skill = skill;
+  AddPlaneBody(plane, EnemyPaint("Fighter", {0.35f, 0.38f, 0.42f, 1.0f}));
   return plane;
 }
 

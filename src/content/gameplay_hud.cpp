@@ -31,6 +31,7 @@ GamePlayHud AddGamePlayHud(World& world, GameManager& controller, FollowCamera& 
   hud.textTime = AddLabel(world, "textTime", canvas, "00:00");
   hud.FuelSprite = AddImage(world, "FuelSprite", canvas, {0.95f, 0.75f, 0.2f, 1.0f});
   hud.compass = world.CreateObject("Compass", &canvas).AddComponent<Compass>();
+  hud.boost = boost;
   return hud;
 }
 

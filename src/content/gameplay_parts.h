@@ -7,6 +7,7 @@
 #include "platform/core/handle.h"
 
 namespace contrail {
+class Button;
 class Camera;
 class Compass;
 class FollowCamera;
@@ -25,6 +26,7 @@ struct GamePlayHud {
   Ref<TextLabel> textTime;  // the mission timer's label
   Ref<Image> FuelSprite;    // the fuel gauge
   Ref<Compass> compass;
+  Ref<Button> boost;  // "nitrousButton"
 };
 
 // "FlightCanvas": health bars and chase button (tagged for the chase assist),

@@ -3,6 +3,7 @@
 #include "content/gameplay_parts.h"
 #include "content/scenes.h"
 #include "content/sound_manager_object.h"
+#include "level/desktop_keys.h"
 #include "level/follow_camera.h"
 #include "level/game_manager.h"
 #include "level/timming.h"
@@ -37,6 +38,9 @@ void BuildGamePlay(World& world) {
   FollowCamera& rig = AddCameraRig(world);
   const GamePlayHud hud = AddGamePlayHud(world, controller, rig);
   AddLevelPanels(world, controller);
+  DesktopKeys& keys = controllerObject.AddComponent<DesktopKeys>();
+  keys.manager = controller;
+  keys.boost = hud.boost;
 
   Minimap& minimap = world.CreateObject("MiniMap").AddComponent<Minimap>();
   controller.Vehicle = AddPlayerPlanes(world, minimap, *hud.compass);

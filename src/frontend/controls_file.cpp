@@ -50,13 +50,16 @@ ControlSettings Parse(std::string_view text) {
 
 ControlSettings ControlSettings::Defaults() {
   ControlSettings s;
-  s.keys = {{"Up", "StickUp"},        {"W", "StickUp"},        {"Down", "StickDown"},
-            {"S", "StickDown"},       {"Left", "StickLeft"},   {"A", "StickLeft"},
-            {"Right", "StickRight"},  {"D", "StickRight"},     {"Space", "FireBool"},
-            {"C", "ChaseBool"},       {"Left Shift", "Boost"}, {"Right Shift", "Boost"},
-            {"Q", "YawLeft"},         {"E", "YawRight"},       {"R", "ThrottleUp"},
-            {"PageUp", "ThrottleUp"}, {"F", "ThrottleDown"},   {"PageDown", "ThrottleDown"},
-            {"B", "Brake"},           {"V", "CameraBool"}};
+  s.keys = {{"Up", "StickUp"},       {"W", "StickUp"},
+            {"Down", "StickDown"},   {"S", "StickDown"},
+            {"Left", "StickLeft"},   {"A", "StickLeft"},
+            {"Right", "StickRight"}, {"D", "StickRight"},
+            {"Space", "FireBool"},   {"C", "ChaseBool"},
+            {"Left Shift", "Boost"}, {"Right Shift", "Boost"},
+            {"Q", "YawLeft"},        {"E", "YawRight"},
+            {"R", "ThrottleUp"},     {"PageUp", "ThrottleUp"},
+            {"F", "ThrottleDown"},   {"PageDown", "ThrottleDown"},
+            {"B", "Brake"}};
   return s;
 }
 

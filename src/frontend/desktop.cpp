@@ -287,6 +287,7 @@ class DesktopWindow::Parts {
     } else {
       ui_.DrawBackground();
     }
+    if (camera) ui_.DrawMap(world);
     ui_.Draw(LayOut(world, camera != nullptr), pointer_.hovered(), pointer_.held());
     ui_.EndFrame();
     textures_.EndFrame();

@@ -39,7 +39,6 @@ class Effects {
 
   void Explode(glm::vec3 at);
   void Spark(glm::vec3 at);
-  std::size_t particles() const { return glow_.size() + smoke_.size(); }
 
  private:
   struct Particle {

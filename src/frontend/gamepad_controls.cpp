@@ -28,8 +28,6 @@ std::string_view ButtonForPad(PadButton button) {
       return "ChaseBool";
     case PadButton::X:
       return "Boost";
-    case PadButton::Y:
-      return "CameraBool";
     case PadButton::LeftShoulder:
       return "YawLeft";
     case PadButton::RightShoulder:

@@ -48,7 +48,6 @@ class VertexBuffer {
   // Draws `count` vertices whatever the buffer holds, for shaders that make
   // their own corners.
   void DrawVertices(GLenum mode, int count) const;
-  int vertexCount() const { return vertexCount_; }
 
  private:
   GLuint vao_ = 0, vbo_ = 0, ebo_ = 0;

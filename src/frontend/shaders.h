@@ -64,12 +64,20 @@ uniform vec4 tint;
 uniform sampler2D mainTexture;
 uniform sampler2D emissionTexture;
 uniform float emission;
+uniform float ground;  // 1 paints fields and rock by the slope instead of the texture
 out vec4 fragColor;
+float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 void main() {
   vec3 toEye = cameraPosition - worldPosition;
   vec3 n = normalize(worldNormal);
   if (dot(n, toEye) < 0.0) n = -n;  // either winding lights from the viewer's side
   vec4 albedo = tint * texture(mainTexture, texCoord);
+  if (ground > 0.5) {
+    float patch = Hash(floor(worldPosition.xz / 160.0));
+    vec3 grass = mix(vec3(0.30, 0.50, 0.20), vec3(0.45, 0.58, 0.26), patch);
+    if (patch > 0.82) grass = vec3(0.62, 0.56, 0.32);
+    albedo = vec4(mix(grass, vec3(0.46, 0.42, 0.38), smoothstep(0.8, 0.6, n.y)), 1.0);
+  }
   float diffuse = max(dot(n, sunDirection), 0.0);
   float sky = 0.5 + 0.5 * n.y;
   vec3 lit = albedo.rgb * (vec3(1.0, 0.96, 0.88) * diffuse * 0.85 + vec3(0.5, 0.58, 0.7) * sky * 0.45);

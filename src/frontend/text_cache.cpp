@@ -40,17 +40,22 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   return font;
 }
 
-TextCache::Line TextCache::Get(const std::string& text, int pixelSize, bool bold) {
+TextCache::Line TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
   if (!ready_ || text.empty()) return {};
   pixelSize = std::clamp(pixelSize, 6, 200);
-  const auto key = std::make_tuple(text, pixelSize, bold);
+  wrapWidth = std::max(wrapWidth, 0);
+  const auto key = std::make_tuple(text, pixelSize, bold, wrapWidth);
   if (auto found = lines_.find(key); found != lines_.end()) {
     found->second.lastUsed = frame_;
     return found->second.line;
   }
   TTF_Font* font = Font(pixelSize, bold);
   if (!font) return {};
-  SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* drawn = wrapWidth > 0
+                           ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                            static_cast<Uint32>(wrapWidth))
+                           : TTF_RenderUTF8_Blended(font, text.c_str(), white);
   if (!drawn) return {};
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(drawn);

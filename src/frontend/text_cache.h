@@ -26,7 +26,8 @@ class TextCache {
   ~TextCache();
 
   // An empty line (no texture) for empty text or when no font is loaded.
-  Line Get(const std::string& text, int pixelSize, bool bold);
+  // With a `wrapWidth` the text breaks into lines no wider than that.
+  Line Get(const std::string& text, int pixelSize, bool bold, int wrapWidth = 0);
   void EndFrame();
 
  private:
@@ -36,7 +37,7 @@ class TextCache {
     std::uint64_t lastUsed = 0;
   };
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-  std::map<std::tuple<std::string, int, bool>, Entry> lines_;
+  std::map<std::tuple<std::string, int, bool, int>, Entry> lines_;
   std::uint64_t frame_ = 0;
   bool ready_ = false;
 };

@@ -184,18 +184,35 @@ class Layout {
         iconPlaced = true;
         items.push_back({picture, {r.x + 6, r.y + 6, r.width - 12, r.height - 12}, Role::Icon});
       } else {
-        const float side = std::min(r.height * 0.6f, 40.0f);
-        items.push_back({picture,
-                         {r.x + r.width - side - 10, r.y + (r.height - side) / 2, side, side},
-                         Role::Badge});
+        // Beside a caption on a plain button; in the corner over a picture,
+        // clear of the text laid on it.
+        const float side = std::min(r.height * 0.6f, iconPlaced ? 28.0f : 40.0f);
+        const float y = iconPlaced ? r.y + r.height - side - 6 : r.y + (r.height - side) / 2;
+        items.push_back(
+            {picture, {r.x + r.width - side - (iconPlaced ? 6 : 10), y, side, side}, Role::Badge});
       }
     }
-    // Captions share the height: one is centred, several stack from the top.
-    const float share = r.height / static_cast<float>(std::max<std::size_t>(labels.size(), 1));
+    // One caption is centred; several stack from the top, the first (a name)
+    // on a third of the height in large type, the rest (descriptions) below
+    // in small type.
+    if (labels.size() == 1) {
+      items.push_back({labels[0],
+                       {r.x + 8, r.y, r.width - 16, r.height},
+                       Role::Caption,
+                       std::clamp(r.height * 0.5f, 14.0f, 26.0f)});
+      return;
+    }
+    const float head = r.height / 3;
+    const float share =
+        (r.height - head) / static_cast<float>(std::max<std::size_t>(labels.size() - 1, 1));
     for (std::size_t i = 0; i < labels.size(); ++i) {
-      const Rect line{r.x + 8, r.y + r.height - share * static_cast<float>(i + 1), r.width - 16,
-                      share};
-      items.push_back({labels[i], line, Role::Caption, std::clamp(share * 0.5f, 14.0f, 26.0f)});
+      const float top =
+          i == 0 ? r.y + r.height : r.y + r.height - head - share * static_cast<float>(i - 1);
+      const float height = i == 0 ? head : share;
+      items.push_back({labels[i],
+                       {r.x + 8, top - height, r.width - 16, height},
+                       Role::Caption,
+                       i == 0 ? std::clamp(head * 0.6f, 14.0f, 26.0f) : 13.0f});
     }
   }
 

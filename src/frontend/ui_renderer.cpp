@@ -51,6 +51,14 @@ bool IsPlainWhite(const Color& c) { return c.r == 1 && c.g == 1 && c.b == 1 && c
 // A colour the game left at white reads as "no tint": the theme's colour shows.
 glm::vec4 Themed(const Color& c, glm::vec4 theme) { return IsPlainWhite(c) ? theme : ToVec(c); }
 
+// A control's name as a caption: "FireBool" reads "Fire".
+std::string Caption(const std::string& control) {
+  constexpr std::string_view kSuffix = "Bool";
+  if (control.size() > kSuffix.size() && control.ends_with(kSuffix))
+    return control.substr(0, control.size() - kSuffix.size());
+  return control;
+}
+
 }  // namespace
 
 UiRenderer::UiRenderer(TextureCache& textures) : textures_(textures), program_(kVertex, kFragment) {
@@ -74,10 +82,15 @@ void UiRenderer::Quad(Rect r, glm::vec4 color, GLuint texture, float radius, flo
 }
 
 void UiRenderer::Text(const std::string& text, Rect r, float size, glm::vec4 color, bool bold) {
-  const TextCache::Line line = text_.Get(text, static_cast<int>(size), bold);
+  TextCache::Line line = text_.Get(text, static_cast<int>(size), bold);
   if (!line.texture) return;
-  // Too wide for its place: drawn smaller rather than cut.
-  const float fit = std::min(1.0f, r.width / static_cast<float>(line.width));
+  // Too wide for its place: broken into lines where there is height for
+  // them, and drawn smaller rather than cut.
+  if (static_cast<float>(line.width) > r.width && r.height >= 2 * static_cast<float>(line.height))
+    line = text_.Get(text, static_cast<int>(size), bold, static_cast<int>(r.width));
+  if (!line.texture) return;
+  const float fit = std::min(
+      {1.0f, r.width / static_cast<float>(line.width), r.height / static_cast<float>(line.height)});
   const float w = static_cast<float>(line.width) * fit, h = static_cast<float>(line.height) * fit;
   const glm::vec2 c = r.center();
   Quad({c.x - w / 2 + 1.5f, c.y - h / 2 - 1.5f, w, h}, {0, 0, 0, color.a * 0.5f}, line.texture);
@@ -133,7 +146,8 @@ void UiRenderer::DrawItem(const UiItem& item, bool hovered, bool held) {
   }
   if (const VirtualButton* control = o.GetComponent<VirtualButton>()) {
     Quad(item.rect, {1, 1, 1, control->IsHeld() ? 0.6f : 0.25f}, 0, item.rect.width / 2);
-    if (o.children().empty()) Text(control->button, item.rect, item.textSize, {1, 1, 1, 1}, true);
+    if (o.children().empty())
+      Text(Caption(control->button), item.rect, item.textSize, {1, 1, 1, 1}, true);
     return;
   }
   if (button || o.GetComponent<PointerTarget>()) {

@@ -12,6 +12,10 @@
 #include "frontend/texture_cache.h"
 #include "frontend/ui_layout.h"
 
+namespace contrail {
+class World;
+}
+
 namespace contrail::frontend {
 
 class UiRenderer {
@@ -21,6 +25,8 @@ class UiRenderer {
   // The menu's background, for screens with no 3D stage.
   void DrawBackground();
   void Draw(const std::vector<UiItem>& items, const SceneObject* hovered, const SceneObject* held);
+  // The minimap and compass of `world`, when it has them, in the top-right corner.
+  void DrawMap(World& world);
   void EndFrame() { text_.EndFrame(); }
 
  private:

@@ -7,6 +7,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/kits/follow_camera.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/renderer.h"
@@ -17,6 +18,8 @@ namespace {
 // The ground grid: fine near the camera, coarse far away, out past the fog.
 constexpr int kGridCells = 96;
 constexpr float kNearCell = 25.0f;
+// Ground boxes wider than this are the flat world, left to the made-up ground.
+constexpr float kLargestStrip = 5000.0f;
 
 float GridCoordinate(int i) {
   // Cells grow away from the centre so the far hills cost few vertices.
@@ -63,6 +66,14 @@ WorldRenderer::WorldRenderer(TextureCache& textures)
       terrain_(shaders::kTerrainVertex, shaders::kTerrainFragment) {
   terrainGrid_.Upload(TerrainCorners());
   terrainGrid_.UploadIndices(TerrainCells());
+  auto cube = std::make_shared<Mesh>();
+  cube->name = "Box";
+  for (int i = 0; i < 8; ++i)
+    cube->vertices.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
+  cube->indices = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                   2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5};
+  box_ = std::move(cube);
+  asphalt_.color = {0.32f, 0.32f, 0.34f, 1.0f};
 }
 
 void WorldRenderer::Draw(World& world, const Camera& camera, double stepLeft) {
@@ -70,8 +81,7 @@ void WorldRenderer::Draw(World& world, const Camera& camera, double stepLeft) {
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  DrawTerrain(view);
-  DrawModels(world, view, stepLeft);
+  if (!DrawModels(world, view, stepLeft)) DrawTerrain(view);
   // The sky lies at the far plane, drawn last so only the pixels nothing
   // covers pay for it.
   DrawSky(view);
@@ -110,7 +120,25 @@ const VertexBuffer& WorldRenderer::MeshBuffer(const std::shared_ptr<const Mesh>&
   return *entry.buffer;
 }
 
-void WorldRenderer::DrawModels(World& world, const CameraView& view, double stepLeft) {
+void WorldRenderer::DrawMesh(const std::shared_ptr<const Mesh>& mesh, const glm::mat4& placed,
+                             const Material* material, float ground) {
+  const Color c = material ? material->color : Color{};
+  model_.Set("tint", glm::vec4(c.r, c.g, c.b, c.a));
+  model_.Set("ground", ground);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, textures_.Get(material ? material->mainTexture() : nullptr));
+  const bool glows = material && material->IsKeywordEnabled("_EMISSION");
+  const std::shared_ptr<const Texture> glow =
+      glows ? material->GetTexture("_EmissionMap") : nullptr;
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, textures_.Get(glow));
+  glActiveTexture(GL_TEXTURE0);
+  model_.Set("emission", glow ? 0.6f : 0.0f);
+  model_.Set("model", placed);
+  MeshBuffer(mesh).Draw(GL_TRIANGLES);
+}
+
+bool WorldRenderer::DrawModels(World& world, const CameraView& view, double stepLeft) {
   model_.Use();
   model_.Set("viewProjection", view.projection * view.view);
   model_.Set("cameraPosition", view.position);
@@ -119,34 +147,37 @@ void WorldRenderer::DrawModels(World& world, const CameraView& view, double step
   model_.Set("emissionTexture", 1);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  for (SceneObject* root : world.Roots()) {
-    std::vector<SceneObject*> stack{root};
-    while (!stack.empty()) {
-      SceneObject* o = stack.back();
-      stack.pop_back();
-      if (!o->activeInHierarchy()) continue;
-      for (SceneObject* child : o->children()) stack.push_back(child);
-      const auto* renderer = o->GetComponent<MeshRenderer>();
-      const auto* filter = o->GetComponent<MeshFilter>();
-      if (!renderer || !renderer->IsActiveAndEnabled() || !filter || !filter->sharedMesh) continue;
-      const Material* material = renderer->material.get();
-      const Color c = material ? material->color : Color{};
-      model_.Set("tint", glm::vec4(c.r, c.g, c.b, c.a));
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, textures_.Get(material ? material->mainTexture() : nullptr));
-      const bool glows = material && material->IsKeywordEnabled("_EMISSION");
-      glActiveTexture(GL_TEXTURE1);
-      glBindTexture(GL_TEXTURE_2D,
-                    textures_.Get(glows ? material->GetTexture("_EmissionMap") : nullptr));
-      glActiveTexture(GL_TEXTURE0);
-      model_.Set("emission", glows && material->GetTexture("_EmissionMap") ? 0.6f : 0.0f);
-      const glm::mat4 placed =
-          glm::translate(glm::mat4(1.0f), DrawShift(*o, stepLeft)) * o->transform().LocalToWorld();
-      model_.Set("model", placed);
-      MeshBuffer(filter->sharedMesh).Draw(GL_TRIANGLES);
+  bool ownGround = false;
+  std::vector<SceneObject*> stack = world.Roots();
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    if (!o->activeInHierarchy()) continue;
+    for (SceneObject* child : o->children()) stack.push_back(child);
+    const glm::mat4 placed =
+        glm::translate(glm::mat4(1.0f), DrawShift(*o, stepLeft)) * o->transform().LocalToWorld();
+    const auto* renderer = o->GetComponent<MeshRenderer>();
+    const auto* filter = o->GetComponent<MeshFilter>();
+    if (renderer && renderer->IsActiveAndEnabled() && filter && filter->sharedMesh) {
+      DrawMesh(filter->sharedMesh, placed, renderer->material.get(), 0);
+      continue;
+    }
+    // Ground the game made of colliders alone: hills as fields, strips as asphalt.
+    if (const auto* hills = o->GetComponent<MeshCollider>();
+        hills && hills->isGround && hills->IsActiveAndEnabled() && hills->sharedMesh) {
+      DrawMesh(hills->sharedMesh, placed, nullptr, 1);
+      ownGround = true;
+    }
+    if (const auto* strip = o->GetComponent<BoxCollider>();
+        strip && strip->isGround && strip->IsActiveAndEnabled() && !strip->isTrigger &&
+        std::max(strip->size.x, strip->size.z) < kLargestStrip) {
+      DrawMesh(box_,
+               placed * glm::scale(glm::translate(glm::mat4(1.0f), strip->center), strip->size),
+               &asphalt_, 0);
     }
   }
   glDisable(GL_BLEND);
+  return ownGround;
 }
 
 }  // namespace contrail::frontend

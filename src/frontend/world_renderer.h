@@ -8,6 +8,7 @@
 #include "frontend/gl_program.h"
 #include "frontend/texture_cache.h"
 #include "frontend/view_math.h"
+#include "platform/render/material.h"
 
 namespace contrail {
 class Camera;
@@ -33,7 +34,11 @@ class WorldRenderer {
   const VertexBuffer& MeshBuffer(const std::shared_ptr<const Mesh>& mesh);
   void DrawSky(const CameraView& view);
   void DrawTerrain(const CameraView& view);
-  void DrawModels(World& world, const CameraView& view, double stepLeft);
+  // Draws the models, and the ground colliders no model covers; true when
+  // one of those is a ground of its own (a mesh), so no made-up ground is needed.
+  bool DrawModels(World& world, const CameraView& view, double stepLeft);
+  void DrawMesh(const std::shared_ptr<const Mesh>& mesh, const glm::mat4& placed,
+                const Material* material, float ground);
 
   TextureCache& textures_;
   GlProgram sky_;
@@ -42,6 +47,8 @@ class WorldRenderer {
   VertexBuffer skyTriangle_{std::initializer_list<int>{}};
   VertexBuffer terrainGrid_{2};
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
+  std::shared_ptr<const Mesh> box_;  // a unit cube, for ground strips
+  Material asphalt_{"Asphalt"};
   Effects effects_;
 };
 

@@ -1,5 +1,7 @@
 #include "promo/update_manager.h"
 
+#include <chrono>
+
 #include "data/pref_keys.h"
 #include "platform/engine.h"
 
@@ -15,6 +17,7 @@ void UpdateManager::CheckForDayUpdate() {
   const Date today = engine().calendar.Today();
   date = today.day;
   month = today.month;
+  year_ = today.year;
   if (engine().prefs.HasKey(pref_keys::kDailyCounter)) {
     CheckMonthChange();
     CheckForUpdate();
@@ -24,40 +27,26 @@ void UpdateManager::CheckForDayUpdate() {
   }
 }
 
-// On the last day of a month the stored day starts over, so that the next
-// month's days count from 0.
+// The stored day is a day of the month only. One later than today lies in an
+// earlier month, so the days of the month before this one count as well:
+// the 25th to the 3rd is 9 days (after a 31-day month), and a refresh is not
+// put off for good by the month turning. (Starting over at 0 on the last day
+// of the month instead would leave a stored 25th unable ever to reach a
+// difference of 7, and would fetch the bundle again at every start on a
+// month's last day.)
 void UpdateManager::CheckMonthChange() {
-  PreferenceStore& prefs = engine().prefs;
-  const int stored = prefs.GetInt(pref_keys::kWeeklyUpdate);
-  bool lastDay = false;
-  switch (month) {
-    case 1:
-    case 3:
-    case 5:
-    case 7:
-    case 8:
-    case 10:
-    case 12:
-      lastDay = stored == 31;
-      break;
-    case 4:
-    case 6:
-    case 9:
-    case 11:
-      lastDay = stored == 30;
-      break;
-    case 2:
-      lastDay = stored == 28 || stored == 29;
-      break;
-    default:
-      break;
-  }
-  if (lastDay) prefs.SetInt(pref_keys::kWeeklyUpdate, 0);
+  const int stored = engine().prefs.GetInt(pref_keys::kWeeklyUpdate);
+  daysFromEarlierMonth_ = 0;
+  if (stored <= date) return;
+  using namespace std::chrono;
+  const year_month previous =
+      year_month(year(year_), std::chrono::month(static_cast<unsigned>(month))) - months(1);
+  daysFromEarlierMonth_ = static_cast<int>(static_cast<unsigned>((previous / last).day()));
 }
 
 void UpdateManager::CheckForUpdate() {
   const int stored = engine().prefs.GetInt(pref_keys::kWeeklyUpdate);
-  if (date == stored || date - stored < kDaysBetweenDownloads) return;
+  if (date == stored || date + daysFromEarlierMonth_ - stored < kDaysBetweenDownloads) return;
   RedownloadFile();
   engine().prefs.SetInt(pref_keys::kWeeklyUpdate, date);
 }

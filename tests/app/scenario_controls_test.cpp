@@ -70,7 +70,7 @@ down JoyStick 1
 2 log: joystick released
 3 log: stick 0 0
 3 active: JoyStick = true
-fail: line 11: no button or joystick JoyStick
+fail: line 11: no button JoyStick
 )");
 }
 

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -60,16 +62,44 @@ TEST(ScenarioGuard, DeviceFreshEmptiesOnlyAFolderTheRunnerMade) {
   }
 }
 
+// The system's temporary folder, moved for the test into a folder of its own,
+// so that a source tree that itself lies in /tmp is still outside it.
+class TemporaryFolderMoved {
+ public:
+  explicit TemporaryFolderMoved(const fs::path& to) {
+    if (const char* was = std::getenv("TMPDIR")) old_ = was;
+    fs::create_directories(to);
+    setenv("TMPDIR", to.c_str(), 1);
+  }
+  ~TemporaryFolderMoved() {
+    if (old_) {
+      setenv("TMPDIR", old_->c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+  }
+  TemporaryFolderMoved(const TemporaryFolderMoved&) = delete;
+  TemporaryFolderMoved& operator=(const TemporaryFolderMoved&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
+
 TEST(ScenarioGuard, ServesOnlyTheScenariosFolderTheTemporaryFolderAndNamedRoots) {
   const TempFolder temp("contrail-guard-serve");
+  const TemporaryFolderMoved moved(temp.path() / "tmp");
   RunnerOptions options;
   options.baseFolder = CONTRAIL_TEST_DATA;  // outside the temporary folder
   const struct {
     std::string folder;
     bool served;
   } cases[] = {
-      {"app", true}, {"app/../platform/assets/pictures", true}, {temp.path().string(), true},
-      {"..", false}, {"../../../../../../../..", false},        {"/etc", false},
+      {"app", true},
+      {"app/../platform/assets/pictures", true},
+      {(temp.path() / "tmp").string(), true},
+      {"..", false},
+      {"../../../../../../../..", false},
+      {"/etc", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder);

@@ -175,7 +175,8 @@ TEST(ScenarioRunner, EachBadLineEndsTheRunWithItsReason) {
       {"frames\n", "fail: line 1: usage: frames N"},
       {"restart now\n", "fail: line 1: usage: restart"},
       {"pref Coins int\n", "fail: line 1: usage: pref KEY int|float|text VALUE"},
-      {"show\n", "fail: line 1: usage: show prefs|text|fill|picture|active|scene|time|tree|datadir"},
+      {"show\n",
+       "fail: line 1: usage: show prefs|text|fill|picture|active|scene|time|tree|datadir"},
       {"device old\n", "fail: line 1: usage: device fresh"},
       {"frames 1.5\n", R"(fail: line 1: bad number "1.5")"},
       {"frames -1\n", R"(fail: line 1: bad number "-1")"},
@@ -296,6 +297,14 @@ TEST(ContrailBinary, ExitsWithTheScenarioStatusOrTwoOnMisuse) {
   EXPECT_EQ(RunBinary("scenario", output), 2);
   EXPECT_EQ(RunBinary("--set nonsense=1 scenario -", output), 2);
   EXPECT_EQ(RunBinary("scenario '" + (folder / "missing").string() + "'", output), 1);
+}
+
+TEST(ContrailBinary, WindowOptionsAreCheckedBeforeAnyWindowOpens) {
+  const TempFolder temp("contrail-binary-test");
+  const fs::path output = temp.path() / "out.txt";
+  for (const char* misuse : {"--after soon play", "--after -1 play", "--frames 0 play",
+                             "--frames 2.5x play", "--scenario x.scenario demo", "--screenshot"})
+    EXPECT_EQ(RunBinary(misuse, output), 2) << misuse;
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "frontend/keyboard_controls.h"
 #include "platform/services/input.h"
 #include "platform/storage/data_folder.h"
-#include "support/log_capture.h"
 #include "platform/storage/temp_folder.h"
+#include "support/log_capture.h"
 
 namespace contrail::frontend {
 namespace {

@@ -142,5 +142,22 @@ TEST_F(WindowSmokeTest, TheSkinChosenInTheMenuShowsOnThePlaneInFlight) {
       << "no paint on the plane";
 }
 
+TEST_F(WindowSmokeTest, ALevelInFlightShowsItsHudAndOnScreenControls) {
+  const fs::path scenario = folder.path() / "level.scenario";
+  std::ofstream(scenario) << "boot\nwait 11\nclick Play\nframes 1\nclick selectButton\nframes 1\n"
+                             "click selectButton\nframes 1\nclick LevelButton 0\n"
+                             "until scene: GamePlay 2 10\nwait 3\n";
+  const Picture level = Shoot("", 13.8, "--scenario '" + scenario.string() + "'");
+  if (level.rgba.empty()) return;
+  const glm::vec3 sky = level.Mean(0.3f, 0.0f, 0.7f, 0.1f);
+  EXPECT_GT(sky.b, sky.r + 30) << "no sky at the top";
+  // The joystick's knob at the bottom left is lighter than the ground beside it.
+  const glm::vec3 knob = level.Mean(0.11f, 0.75f, 0.14f, 0.80f);
+  const glm::vec3 beside = level.Mean(0.30f, 0.75f, 0.33f, 0.80f);
+  EXPECT_GT(knob.r + knob.g + knob.b, beside.r + beside.g + beside.b + 60) << "no joystick";
+  // The HUD's column at the top left holds bars and the timer's digits.
+  EXPECT_GT(level.Contrast(0.02f, 0.02f, 0.25f, 0.25f), 100) << "no HUD";
+}
+
 }  // namespace
 }  // namespace contrail

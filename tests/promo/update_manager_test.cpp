@@ -46,14 +46,16 @@ TEST_F(UpdateManagerTest, ARefreshIsDueSevenDaysOnByDayOfTheMonth) {
       {"the counter wraps after six", 3, {2024, 5, 10}, 6, true, 10},
       {"six days on", 3, {2024, 5, 9}, 2, false, 3},
       {"the same day", 12, {2024, 5, 12}, 2, false, 12},
-      {"into the next month the difference is negative", 25, {2024, 6, 3}, 2, false, 25},
-      {"the 30th of June starts over: a week on", 30, {2024, 6, 7}, 2, true, 7},
-      {"the 30th of June starts over: too soon", 30, {2024, 6, 6}, 2, false, 0},
-      {"the 30th of June starts over: the 1st", 30, {2024, 6, 1}, 2, false, 0},
-      {"the 30th in July is not July's last day", 30, {2024, 7, 31}, 2, false, 30},
-      {"the 31st of July starts over", 31, {2024, 7, 20}, 2, true, 20},
-      {"February's 28th starts over", 28, {2023, 2, 9}, 2, true, 9},
-      {"February's 29th starts over", 29, {2024, 2, 3}, 2, false, 0},
+      {"the same last day of a month", 31, {2024, 5, 31}, 2, false, 31},
+      // A stored day later than today is in the month before.
+      {"the 25th of May to the 3rd of June is 9 days", 25, {2024, 6, 3}, 2, true, 3},
+      {"the 30th of May to the 5th of June is 6 days", 30, {2024, 6, 5}, 2, false, 30},
+      {"the 30th of May to the 6th of June is 7 days", 30, {2024, 6, 6}, 2, true, 6},
+      {"the 30th of June to the 31st of July is a day", 30, {2024, 7, 31}, 2, false, 30},
+      {"the 30th of June to the 10th of July is 10 days", 30, {2024, 7, 10}, 2, true, 10},
+      {"the 28th of February 2024 to the 3rd of March is 4 days", 28, {2024, 3, 3}, 2, false, 28},
+      {"the 28th of February 2023 to the 7th of March is 7 days", 28, {2023, 3, 7}, 2, true, 7},
+      {"the 26th of December to the 2nd of January is 7 days", 26, {2025, 1, 2}, 2, true, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -11,8 +11,9 @@ namespace {
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xFF\xD8\xFF";
-// The largest picture file read at all; a picture within the pixel cap fits.
-constexpr std::size_t kMaxPictureBytes = 64u << 20;
+// The largest picture file read at all; an uncompressed picture within the
+// pixel cap fits.
+constexpr std::size_t kMaxPictureBytes = 32u << 20;
 
 using Decoder = std::optional<Texture> (*)(std::string_view, std::string&);
 

@@ -11,9 +11,10 @@
 namespace contrail {
 
 // Larger pictures are refused before any pixel is decoded: a corrupt or hostile
-// header must not make the game allocate gigabytes.
+// header must not make the game allocate gigabytes. 2048 × 2048 pixels (16 MiB
+// of RGBA) is far more than any picture of the game or its promotions needs.
 inline constexpr int kMaxPictureSide = 8192;
-inline constexpr long kMaxPicturePixels = 4096L * 4096L;
+inline constexpr long kMaxPicturePixels = 2048L * 2048L;
 
 // Bytes from anywhere (downloads, the data folder): decoded by libpng and
 // libjpeg-turbo, which are fuzzed upstream and fail cleanly on bad input.

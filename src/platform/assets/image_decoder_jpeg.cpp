@@ -15,9 +15,9 @@ namespace {
 // Progressive files can ask for thousands of scans over the same pixels; no
 // real picture needs more than a few dozen.
 constexpr int kMaxScans = 256;
-// Working memory for the decoder itself (coefficient buffers of progressive
-// files); the picture's pixels come on top.
-constexpr long kMaxDecoderMemory = 256L << 20;
+// Working memory for the decoder itself (the coefficient buffers of a
+// progressive file of the largest size fit); the picture's pixels come on top.
+constexpr long kMaxDecoderMemory = 64L << 20;
 
 struct Failure {
   jpeg_error_mgr manager;

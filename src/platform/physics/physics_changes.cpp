@@ -77,27 +77,34 @@ ColliderInputs::Change PhysicsWorld::Impl::ReadInputs(ColliderRecord& record) co
   const SceneObject* base = record.body != kNoSlot && !collider.isTrigger
                                 ? &bodies[record.body].rigidbody->object()
                                 : nullptr;
-  bool reparented = false;
   bool inFrame = true;  // still below or at the frame, where transforms count
-  std::size_t depth = 0;
-  for (const SceneObject* o = &collider.object(); o; o = o->parent(), ++depth) {
-    const Transform& t = o->transform();
-    ColliderInputs::Local now{o, t.localPosition, t.localRotation, t.localScale};
-    if (!inFrame || (o == base && !base->parent()))
-      now.position = glm::vec3(0.0f), now.rotation = glm::quat(1, 0, 0, 0);
+  const auto local = [&](const SceneObject& o) {
+    const Transform& t = o.transform();
+    ColliderInputs::Local now{&o, t.localPosition, t.localRotation, t.localScale};
+    const bool bodyRoot = &o == base && !base->parent();
+    if (!inFrame || bodyRoot) now.position = glm::vec3(0.0f), now.rotation = glm::quat(1, 0, 0, 0);
     if (!inFrame) now.scale = glm::vec3(1.0f);
-    if (o == base && !base->parent()) inFrame = false;
-    if (depth == in.chain.size()) {
-      in.chain.push_back(now);
-      reparented |= depth > 0;
+    if (bodyRoot) inFrame = false;
+    return now;
+  };
+  // Its own object is kept beside the record, not behind a pointer: most
+  // colliders sit on a root or on their body's object and need no more.
+  moved |= Differs(in.own, local(collider.object()));
+  bool reparented = false;
+  std::size_t depth = 0;
+  for (const SceneObject* o = collider.object().parent(); o; o = o->parent(), ++depth) {
+    const ColliderInputs::Local now = local(*o);
+    if (depth == in.ancestors.size()) {
+      in.ancestors.push_back(now);
+      reparented = true;
       continue;
     }
-    ColliderInputs::Local& before = in.chain[depth];
+    ColliderInputs::Local& before = in.ancestors[depth];
     reparented |= before.object != o;
     moved |= Differs(before, now);
   }
-  if (in.chain.size() != depth) {
-    in.chain.resize(depth);
+  if (in.ancestors.size() != depth) {
+    in.ancestors.resize(depth);
     reparented = true;
   }
   if (reparented) return ColliderInputs::Change::Reparented;

@@ -67,8 +67,9 @@ struct ColliderInputs {
   const Mesh* mesh = nullptr;
   bool convex = true;
   bool trigger = false;
-  bool read = false;  // false until first read: nothing is equal to it
-  std::vector<Local> chain;
+  bool read = false;             // false until first read: nothing is equal to it
+  Local own;                     // the collider's object
+  std::vector<Local> ancestors;  // its parent, grandparent, ... up to the root
 };
 
 struct ColliderRecord {
@@ -82,6 +83,7 @@ struct ColliderRecord {
   bool badInputLogged = false;
   bool concaveOnBodyLogged = false;
   ShapeKey key;
+  btScalar halfThickness = 0;  // of its shape: the least half-extent of its own bounds
   ColliderInputs inputs;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> own;         // static colliders and triggers
@@ -146,6 +148,12 @@ struct PhysicsWorld::Impl {
 
   std::vector<Touch> touches, previous, leaving;
   std::vector<std::uint32_t> swept;  // the bodies that moved far enough this step to be swept
+  // By body slot: what Bullet's broadphase paired it with this step.
+  struct Nearby {
+    bool solid = false;                  // some solid of another body or the world
+    btScalar thinnest = BT_LARGE_FLOAT;  // the half-thickness of the thinnest thing
+  };
+  std::vector<Nearby> nearby;
   PhysicsStats stats;
 
   // Registration (physics_registration.cpp).
@@ -168,9 +176,10 @@ struct PhysicsWorld::Impl {
   void SyncColliders();
   void WriteBack();
   // Continuous collision (physics_sweeps.cpp).
-  // Whether the body moved far enough to be swept; if it ran into a solid on
-  // its way, it is stopped there.
-  bool StopAtSolids(std::uint32_t slot);
+  void FindWhatIsNear();
+  // For a body that moved further than its threshold.
+  void SweepIfFast(std::uint32_t slot);
+  void StopAtSolids(std::uint32_t slot, const btVector3& motion);
   void SweepTriggers();
   std::optional<btVector3> ContactNormal(const btCollisionObject& self,
                                          const btCollisionObject& other);

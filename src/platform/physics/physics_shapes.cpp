@@ -192,6 +192,10 @@ bool PhysicsWorld::Impl::BuildShape(ColliderRecord& record, const ShapeKey& key)
       break;
     }
   }
+  btVector3 low, high;
+  record.shape->getAabb(btTransform::getIdentity(), low, high);
+  const btVector3 half = (high - low) * 0.5f;
+  record.halfThickness = half[half.minAxis()];
   ++stats.shapesBuilt;
   return true;
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/physics_convert.h"
@@ -22,6 +23,8 @@ constexpr int kTriggers = kStaticTrigger | kBodyTrigger;
 // How far a stopped body is left inside what it hit, so that the next step's
 // contact is found and answered by the solver.
 constexpr btScalar kOverlap = 0.05f;
+// Hits this close to the start of the way count as begun inside.
+constexpr btScalar kBeganInside = 1e-3f;
 
 // Meets what the groups allow, never a part of the swept body itself.
 struct SweepFilter : btCollisionWorld::ConvexResultCallback {
@@ -45,9 +48,6 @@ struct SweepFilter : btCollisionWorld::ConvexResultCallback {
 bool Deep(const btVector3& motion, const btVector3& normal, btScalar threshold) {
   return -motion.dot(normal) > threshold;
 }
-
-// Hits this close to the start of the way count as begun inside.
-constexpr btScalar kBeganInside = 1e-3f;
 
 struct SweptHit {
   const btCollisionObject* object;
@@ -112,14 +112,49 @@ btVector3 PhysicsWorld::Impl::SupportPoint(const BodyRecord& body, const btTrans
   return best;
 }
 
-bool PhysicsWorld::Impl::StopAtSolids(std::uint32_t slot) {
+// Bullet's broadphase pairs a body's bounds at the start and at the
+// predicted end of the step, so a body in no pair had nothing on its way,
+// and one paired only with things thick beside its step (the aiming cone, a
+// kilometre long) cannot have passed through them unseen: most planes, most
+// of the time, need no sweep.
+void PhysicsWorld::Impl::FindWhatIsNear() {
+  swept.clear();
+  nearby.assign(bodies.size(), Nearby{});
+  const btBroadphasePairArray& pairs =
+      broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+  for (int i = 0; i < pairs.size(); ++i) {
+    const auto* first = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+    const auto* second = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+    for (const auto& [self, other] : {std::pair(first, second), std::pair(second, first)}) {
+      const int body = self->getUserIndex2();
+      if (body < 0) continue;
+      Nearby& near = nearby[static_cast<std::size_t>(body)];
+      near.solid |= other->hasContactResponse();
+      const btScalar thickness = other->getUserIndex() >= 0
+                                     ? colliders[other->getUserIndex()].halfThickness
+                                     : bodies[other->getUserIndex2()].sweepThreshold;
+      near.thinnest = std::min(near.thinnest, thickness);
+    }
+  }
+}
+
+// A body that moved further than its threshold is stopped at the first solid
+// on its way, and its colliders look for the thin triggers they passed.
+void PhysicsWorld::Impl::SweepIfFast(std::uint32_t slot) {
+  const BodyRecord& body = bodies[slot];
+  const Nearby& near = nearby[slot];
+  if (!near.solid && near.thinnest == BT_LARGE_FLOAT) return;
+  const btVector3 motion = body.body->getWorldTransform().getOrigin() - body.poseBefore.getOrigin();
+  const btScalar length2 = motion.length2();
+  if (near.solid) StopAtSolids(slot, motion);
+  if (length2 > near.thinnest * near.thinnest) swept.push_back(slot);
+}
+
+void PhysicsWorld::Impl::StopAtSolids(std::uint32_t slot, const btVector3& motion) {
   BodyRecord& body = bodies[slot];
   btRigidBody& rb = *body.body;
   const btScalar threshold = body.sweepThreshold;
-  if (!(threshold > 0)) return false;
   const btVector3 from = body.poseBefore.getOrigin();
-  const btVector3 motion = rb.getWorldTransform().getOrigin() - from;
-  if (motion.length2() <= threshold * threshold) return false;
   const btTransform end = rb.getWorldTransform();
 
   const btScalar length = motion.length();
@@ -147,8 +182,11 @@ bool PhysicsWorld::Impl::StopAtSolids(std::uint32_t slot) {
       if (hit.object->hasContactResponse()) consider(hit.fraction, hit.normal, *hit.object);
   }
   // Bullet's convex sweeps lose their way against boxes kilometres wide
-  // (ground slabs), so the body's leading and lowest points also cast rays.
+  // (ground slabs), so the body's leading point also casts a ray, and its
+  // lowest point when it sinks fast enough to go deep into level ground.
+  const bool sinking = Deep(motion, btVector3(0, 1, 0), threshold);
   for (const btVector3& toward : {way, btVector3(0, -1, 0)}) {
+    if (toward.y() == -1 && !sinking) continue;
     const btVector3 start = SupportPoint(body, body.poseBefore, toward);
     const btVector3 path = end * (body.poseBefore.inverse() * start) - start;
     const btScalar reach = path.length();
@@ -160,7 +198,7 @@ bool PhysicsWorld::Impl::StopAtSolids(std::uint32_t slot) {
         record.own ? *record.own : static_cast<const btCollisionObject&>(*bodies[record.body].body);
     consider(hit->distance / reach, ToBt(hit->normal), other);
   }
-  if (first >= 1) return true;
+  if (first >= 1) return;
   // Where the first collider met the solid, turned as far as it had turned
   // by then, and a little into it.
   const btScalar approach = -way.dot(normal);
@@ -171,7 +209,6 @@ bool PhysicsWorld::Impl::StopAtSolids(std::uint32_t slot) {
   rb.setInterpolationWorldTransform(stopped);
   // Ray casts before the next step see the body where it stopped.
   dynamics.updateSingleAabb(&rb);
-  return true;
 }
 
 void PhysicsWorld::Impl::SweepTriggers() {
@@ -196,10 +233,7 @@ void PhysicsWorld::Impl::SweepTriggers() {
       }
       // One that moved less than its own half-thickness cannot have passed
       // anything by: the contacts see it (the aiming cone, a kilometre long).
-      btVector3 low, high;
-      record.shape->getAabb(btTransform::getIdentity(), low, high);
-      const btVector3 half = (high - low) * 0.5f;
-      const btScalar thickness = half[half.minAxis()];
+      const btScalar thickness = record.halfThickness;
       if ((to.getOrigin() - from.getOrigin()).length2() <= thickness * thickness) continue;
       // A solid looks for triggers only; solids it meets stop its body above.
       const int group = record.key.trigger ? kBodyTrigger : kDynamicSolid;

@@ -95,19 +95,22 @@ void PhysicsWorld::Impl::SyncBodies() {
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();
     btRigidBody& rb = *body.body;
-    if (!Finite(position) || !Finite(rotation)) {
-      if (!std::exchange(body.badInputLogged, true))
-        log::Error(body.rigidbody->object().name() + ": position or rotation is not a number");
-      continue;
-    }
-    if (body.kinematic) {
-      // Bullet derives the velocity that pushes dynamic bodies from the move.
+    // A pose as written back needs no check: it came from Bullet. One that
+    // is not a number never equals anything, so it is always checked.
+    if (body.kinematic || position != body.writtenPosition || rotation != body.writtenRotation) {
+      if (!Finite(position) || !Finite(rotation)) {
+        if (!std::exchange(body.badInputLogged, true))
+          log::Error(body.rigidbody->object().name() + ": position or rotation is not a number");
+        continue;
+      }
       rb.setWorldTransform(ToBt(position, glm::normalize(rotation)));
-    } else if (position != body.writtenPosition || rotation != body.writtenRotation) {
-      rb.setWorldTransform(ToBt(position, glm::normalize(rotation)));
-      rb.setInterpolationWorldTransform(rb.getWorldTransform());
-      body.writtenPosition = position;
-      body.writtenRotation = rotation;
+      // Bullet derives the velocity that pushes dynamic bodies from a
+      // kinematic body's move; a dynamic body placed by the game jumps.
+      if (!body.kinematic) {
+        rb.setInterpolationWorldTransform(rb.getWorldTransform());
+        body.writtenPosition = position;
+        body.writtenRotation = rotation;
+      }
     }
     body.velocityBefore = ToGlm(rb.getLinearVelocity());
     body.poseBefore = rb.getWorldTransform();
@@ -130,23 +133,37 @@ void PhysicsWorld::Impl::SyncColliders() {
 
 // Fast bodies are stopped at what they ran into before their pose is written back.
 void PhysicsWorld::Impl::WriteBack() {
-  swept.clear();
+  FindWhatIsNear();
   for (std::uint32_t slot = 0; slot < bodies.size(); ++slot) {
     BodyRecord& body = bodies[slot];
     if (!body.rigidbody || body.kinematic) continue;
-    if (!body.solids.empty() && StopAtSolids(slot)) swept.push_back(slot);
     const btTransform& pose = body.body->getWorldTransform();
+    const btScalar threshold = body.sweepThreshold;
+    if (threshold > 0 &&
+        (pose.getOrigin() - body.poseBefore.getOrigin()).length2() > threshold * threshold)
+      SweepIfFast(slot);
+    // Most bodies are roots, whose local pose is their world pose; a child's
+    // goes through its parent, and is read back as the transform rounds it.
     Transform& t = body.rigidbody->transform();
-    t.SetPosition(ToGlm(pose.getOrigin()));
+    const bool root = !t.parent();
+    const glm::vec3 position = ToGlm(pose.getOrigin());
+    if (root)
+      t.localPosition = position;
+    else
+      t.SetPosition(position);
     // Most bodies fly without turning, and reading a quaternion off the
     // basis is the dearer part of writing a pose back. Bullet renormalises
     // the basis every step, so a still one differs in its last bits.
     if (!SameBasis(pose.getBasis(), body.writtenBasis)) {
       body.writtenBasis = pose.getBasis();
-      t.SetRotation(ToGlm(pose.getRotation()));
+      const glm::quat rotation = ToGlm(pose.getRotation());
+      if (root)
+        t.localRotation = rotation;
+      else
+        t.SetRotation(rotation);
     }
-    body.writtenPosition = t.position();
-    body.writtenRotation = t.rotation();
+    body.writtenPosition = root ? t.localPosition : t.position();
+    body.writtenRotation = root ? t.localRotation : t.rotation();
   }
 }
 

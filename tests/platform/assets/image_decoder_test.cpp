@@ -130,8 +130,10 @@ TEST(ImageDecoderTest, RefusesPicturesItCannotUseWithOneErrorNamingThem) {
       {"gif", "GIF89a\x01\x00\x01\x00\x00\x00\x00;", "not a PNG or JPEG picture"},
       {"truncated png", good.substr(0, good.size() / 2), ""},
       {"png header crc", badCrc, "CRC"},
-      {"wide", PngHeader(9001, 1), "9001x1 is outside 1..8192 a side or 16777216 pixels"},
-      {"many pixels", PngHeader(4097, 4097), "4097x4097 is outside"},
+      {"png chunk past the end", good.substr(0, 33) + std::string("\x7f\xff\xff\xffIDAT", 8) + "xx",
+       "a chunk is longer than the file"},
+      {"wide", PngHeader(9001, 1), "9001x1 is outside 1..8192 a side or 4194304 pixels"},
+      {"many pixels", PngHeader(2049, 2048), "2049x2048 is outside"},
       {"truncated jpeg", jpeg.substr(0, jpeg.size() / 2), ""},
       {"jpeg signature only", "\xFF\xD8\xFF", ""},
   };
@@ -149,10 +151,13 @@ TEST(ImageDecoderTest, RefusesPicturesItCannotUseWithOneErrorNamingThem) {
 
 // Each of these crashed or corrupted memory in a decoder with every format
 // compiled in; the pair of Huffman files did so only when decoded one after
-// the other, which this order repeats.
+// the other, which this order repeats. The last two were found by fuzzing:
+// one while the decoder's memory grew past 2 GB, one a 100-byte PNG that
+// claims a chunk of 1 GB, which libpng would allocate before reading it.
 TEST(ImageDecoderTest, RefusesHostilePicturesAndGoesOn) {
-  for (const char* name : {"pgm16-17b.pgm", "pgm16-segv-19b.pgm", "dht-23b.jpg",
-                           "huffman-undefined-a.jpg", "huffman-undefined-b.jpg"}) {
+  for (const char* name :
+       {"pgm16-17b.pgm", "pgm16-segv-19b.pgm", "dht-23b.jpg", "huffman-undefined-a.jpg",
+        "huffman-undefined-b.jpg", "fuzz-memory-growth.jpg"}) {
     SCOPED_TRACE(name);
     const std::string bytes = Fixture(name);
     ASSERT_FALSE(bytes.empty());

@@ -1,0 +1,24 @@
+#include "level/desktop_keys.h"
+
+#include "level/game_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/services/input.h"
+#include "platform/ui/widgets.h"
+
+namespace contrail {
+
+void DesktopKeys::OnFrame() {
+  const Input* input = world().services.Find<Input>();
+  if (!input) return;
+  if (GameManager* game = manager.TryGet(); game && input->GetKeyDown("Escape")) {
+    const SceneObject* panel = game->PauseMenu.TryGet();
+    game->OnButtonClick(panel && panel->activeInHierarchy() ? "Resume" : "Pause");
+  }
+  if (Button* button = boost.TryGet()) {
+    if (input->GetButtonDown("Boost") && button->IsPressable()) button->PointerDown();
+    if (input->GetButtonUp("Boost") && button->IsHeld()) button->PointerUp();
+  }
+}
+
+}  // namespace contrail
