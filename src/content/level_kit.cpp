@@ -11,11 +11,14 @@
 #include "missions/ring_trigger.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/engine.h"
 #include "platform/kits/ai_plane.h"
 #include "platform/kits/damage.h"
 #include "platform/kits/ground_vehicle.h"
 #include "platform/kits/minimap.h"
 #include "platform/physics/physics.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_filter.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/widgets.h"
 
@@ -24,6 +27,44 @@ namespace {
 
 constexpr float kRingSize = 60.0f;
 constexpr float kRingDepth = 4.0f;
+constexpr float kRingModelSize = 21.6f;  // across the outside of Models/Ring
+
+// One paint for every ring of every course.
+std::shared_ptr<Material> RingMaterial() {
+  static const std::shared_ptr<Material> paint = [] {
+    auto made = std::make_shared<Material>("Ring");
+    made->color = {1.0f, 0.75f, 0.1f, 1.0f};
+    return made;
+  }();
+  return paint;
+}
+
+// A unit box, the shape of everything on the ground that is shot at.
+std::shared_ptr<const Mesh> BoxMesh() {
+  static const std::shared_ptr<const Mesh> box = [] {
+    auto made = std::make_shared<Mesh>();
+    made->name = "TargetBox";
+    for (int i = 0; i < 8; ++i)
+      made->vertices.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
+    made->indices = {0, 2, 3, 0, 3, 1, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
+                     2, 6, 7, 2, 7, 3, 0, 4, 6, 0, 6, 2, 1, 3, 7, 1, 7, 5};
+    return std::shared_ptr<const Mesh>(std::move(made));
+  }();
+  return box;
+}
+
+// The box drawn over a ground target or vehicle, at its collider's size.
+void AddBoxModel(World& world, SceneObject& target, glm::vec3 size) {
+  static const std::shared_ptr<Material> paint = [] {
+    auto made = std::make_shared<Material>("GroundTarget");
+    made->color = {0.45f, 0.42f, 0.3f, 1.0f};
+    return made;
+  }();
+  SceneObject& model = world.CreateObject("Model", &target);
+  model.transform().localScale = size;
+  model.AddComponent<MeshFilter>().sharedMesh = BoxMesh();
+  model.AddComponent<MeshRenderer>().material = paint;
+}
 
 // The object's path from its root, for error lines.
 std::string PathOf(const SceneObject& object) {
@@ -121,6 +162,7 @@ SceneObject& AddGroundTarget(LevelContext& level, SceneObject& parent, const std
   target.transform().localPosition = OverGround(level, x, z, size.y / 2);
   target.AddComponent<BoxCollider>().size = size;
   target.AddComponent<DamageManager>().hitPoints = hitPoints;
+  AddBoxModel(level.world, target, size);
   return Enlist(target, parent, size.y);
 }
 
@@ -131,6 +173,7 @@ SceneObject& AddVehicle(LevelContext& level, SceneObject& parent, const std::str
   const glm::vec3 start = OverGround(level, route.front().x, route.front().y, 2.0f);
   vehicle.transform().localPosition = start;
   vehicle.AddComponent<BoxCollider>().size = {4.0f, 4.0f, 9.0f};
+  AddBoxModel(level.world, vehicle, {4.0f, 4.0f, 9.0f});
   vehicle.AddComponent<DamageManager>().hitPoints = hitPoints;
   GroundVehicle& drive = vehicle.AddComponent<GroundVehicle>();
   drive.speed = speed;
@@ -163,7 +206,11 @@ void AddRingCourse(LevelContext& level, SceneObject& group, const std::vector<gl
     BoxCollider& volume = ring.AddComponent<BoxCollider>();
     volume.isTrigger = true;
     volume.size = {kRingSize, kRingSize, kRingDepth};
-    ring.AddComponent<MeshRenderer>();
+    // The 20 m ring model, drawn at the trigger's size.
+    SceneObject& model = level.world.CreateObject("Model", &ring);
+    model.transform().localScale = glm::vec3(kRingSize / kRingModelSize);
+    model.AddComponent<MeshFilter>().sharedMesh = engine().resources.Load<Mesh>("Models/Ring");
+    model.AddComponent<MeshRenderer>().material = RingMaterial();
     RingTrigger& trigger = ring.AddComponent<RingTrigger>();
     SceneObject& canvas = level.world.CreateObject("Canvas", &ring);
     canvas.AddComponent<Canvas>();

@@ -8,8 +8,6 @@
 #include "platform/core/world.h"
 #include "platform/math/noise.h"
 #include "platform/physics/physics.h"
-#include "platform/render/mesh_filter.h"
-#include "platform/render/renderer.h"
 
 namespace contrail::content {
 namespace {
@@ -128,8 +126,6 @@ SceneObject& AddTerrain(World& world, SceneObject& level, Landscape landscape) {
   SceneObject& terrain = world.CreateObject("Terrain", &level);
   auto mesh = GroundMesh(HeightOf(landscape), kMapSize, kMapCells, 0.0f, kMapCentreZ);
   mesh->name = level.name() + "/Terrain";
-  terrain.AddComponent<MeshFilter>().sharedMesh = mesh;
-  terrain.AddComponent<MeshRenderer>();
   MeshCollider& ground = terrain.AddComponent<MeshCollider>();
   ground.sharedMesh = std::move(mesh);
   ground.convex = false;

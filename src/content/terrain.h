@@ -1,6 +1,6 @@
 #pragma once
 // The levels' landscapes: height fields turned into concave ground meshes
-// (triangle meshes, marked as ground, drawn and collided as they are).
+// (triangle meshes, marked as ground).
 // Every landscape is laid out for a flight along +z from the start near the
 // origin; x is across the course.
 #include <functional>
@@ -28,7 +28,7 @@ std::shared_ptr<Mesh> GroundMesh(const HeightField& height, float size, int cell
                                  float centreZ);
 
 // "Terrain" under `level`: the landscape's mesh as a concave ground collider
-// with a renderer, and its height field for placing things on it.
+// (the window draws ground colliders as fields).
 SceneObject& AddTerrain(World& world, SceneObject& level, Landscape landscape);
 
 }  // namespace contrail::content
