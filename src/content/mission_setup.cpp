@@ -11,6 +11,8 @@ namespace contrail::content {
 
 LevelFlow& AddLevelFlow(LevelContext& level, glm::vec3 start, float yawDegrees,
                         const std::vector<Task>& tasks) {
+  // Refused content stops here, before there is a mission to run it.
+  for (const Task& task : tasks) RequireMarkedGroup(*task.group, LevelFlow::kMarker);
   LevelFlow& flow = level.level.AddComponent<LevelFlow>();
   flow.planes = level.planes;
   flow.playerPos = AddMarker(level, level.level, "playerPos", start, yawDegrees);
@@ -24,7 +26,6 @@ LevelFlow& AddLevelFlow(LevelContext& level, glm::vec3 start, float yawDegrees,
             Call(flow, &LevelFlow::ShowTaskDetail, 0));
 
   for (const Task& task : tasks) {
-    RequireMarkedGroup(*task.group, LevelFlow::kMarker);
     flow.TaskParent.push_back(task.group);
     flow.TaskString.push_back(task.text);
   }
@@ -34,9 +35,9 @@ LevelFlow& AddLevelFlow(LevelContext& level, glm::vec3 start, float yawDegrees,
 Level3& AddConvoyMission(LevelContext& level, glm::vec3 start,
                          const std::vector<SceneObject*>& convoys,
                          const std::vector<std::string>& texts) {
+  for (SceneObject* convoy : convoys) RequireMarkedGroup(*convoy, Level3::kMarker);
   Level3& mission = level.level.AddComponent<Level3>();
   mission.playerPos = AddMarker(level, level.level, "playerPos", start);
-  for (SceneObject* convoy : convoys) RequireMarkedGroup(*convoy, Level3::kMarker);
   mission.Convoy1 = convoys.at(0);
   mission.Convoy2 = convoys.at(1);
   mission.Convoy3 = convoys.at(2);

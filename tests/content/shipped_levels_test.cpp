@@ -10,6 +10,7 @@
 #include "content/content.h"
 #include "content/initial_save.h"
 #include "content/level_kit.h"
+#include "content/mission_setup.h"
 #include "data/game_manager_t20.h"
 #include "level/game_manager.h"
 #include "missions/level3.h"
@@ -17,6 +18,7 @@
 #include "missions/tutorial_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/engine.h"
+#include "platform/ui/widgets.h"
 #include "support/engine_test.h"
 
 namespace contrail::testing {
@@ -89,6 +91,36 @@ TEST(TaskGroups, AGroupWithoutChildrenOrMarkerIsRefusedByName) {
   EXPECT_THROW(content::RequireMarkedGroup(empty, "WP"), std::runtime_error);
   world.CreateObject("WP", &empty);
   EXPECT_NO_THROW(content::RequireMarkedGroup(empty, "WP"));
+}
+
+// A convoy level whose second convoy has lost its children is content the
+// game refuses: the scene's build stops with the object's name, before the
+// mission exists.
+class RefusedContentTest : public EngineTest {
+ protected:
+  void RegisterScenes(SceneRegistry& scenes) override {
+    scenes.Register("Broken", 5, [](World& w) {
+      SceneObject& level = w.CreateObject("Level3");
+      SceneObject& hud = w.CreateObject("FlightCanvas");
+      Image& gauge = w.CreateObject("FuelSprite", &hud).AddComponent<Image>();
+      const LevelModelT20 record;
+      content::LevelContext context{w, level, 3, record, {}, hud, gauge, {}, {}};
+      content::AddLandscape(context, content::Landscape::Desert);
+      SceneObject& first = content::AddGroup(context, "Convoy1");
+      content::AddVehicle(context, first, "Truck", {{0, 0}, {0, 100}}, 5, 10);
+      content::CloseGroup(context, first, "WP");
+      SceneObject& second = content::AddGroup(context, "Convoy2");  // left empty
+      content::AddConvoyMission(context, {0, 300, 0}, {&first, &second, &first}, {"a", "b", "c"});
+    });
+  }
+};
+
+TEST_F(RefusedContentTest, AnEmptyConvoyStopsTheBuildNamingIt) {
+  ASSERT_TRUE(world().BootScene("Broken"));
+  Frames(1);
+  ASSERT_EQ(logged.errors().size(), 1u);
+  EXPECT_THAT(logged.errors()[0], HasSubstr("building scene Broken: Level3/Convoy2"));
+  EXPECT_EQ(world().FindFirst<Level3>(), nullptr);
 }
 
 }  // namespace
