@@ -146,8 +146,12 @@ TEST_F(WindowSmokeTest, ALevelInFlightShowsItsHudAndOnScreenControls) {
   const fs::path scenario = folder.path() / "level.scenario";
   std::ofstream(scenario) << "boot\nwait 11\nclick Play\nframes 1\nclick selectButton\nframes 1\n"
                              "click selectButton\nframes 1\nclick LevelButton 0\n"
-                             "until scene: GamePlay 2 10\nwait 3\n";
-  const Picture level = Shoot("", 13.8, "--scenario '" + scenario.string() + "'");
+                             "until scene: GamePlay 2 10\n"
+                             // Flight school: past its first lesson into the
+                             // second, which shows the joystick.
+                             "until lesson 1 of 7 5\nclick okeytutorial\nclick ignationButton\n"
+                             "until lesson 2 of 7 10\nclick okeytutorial\nwait 3\n";
+  const Picture level = Shoot("", 16.5, "--scenario '" + scenario.string() + "'");
   if (level.rgba.empty()) return;
   const glm::vec3 sky = level.Mean(0.3f, 0.0f, 0.7f, 0.1f);
   EXPECT_GT(sky.b, sky.r + 30) << "no sky at the top";
