@@ -9,6 +9,7 @@
 #include "app/scenario_line.h"
 #include "content/content.h"
 #include "platform/engine.h"
+#include "platform/math/random.h"
 #include "platform/storage/temp_folder.h"
 
 namespace contrail::scenario {
@@ -51,6 +52,10 @@ void Session::PrepareDataFolder() {
 }
 
 void Session::StartProgram() {
+  // Every program a run starts draws the random numbers a fresh process
+  // does, so a scenario plays the same from the command line and inside a
+  // test binary that has drawn numbers before.
+  random::Seed(random::kStartSeed);
   engine_ = std::make_unique<Engine>(EngineOptions{dataFolder_, AddressOpener::Mode::Report});
   // Frames here are not real time: a download ends in the frame that asks
   // for it, so every run prints the same lines at the same frames.

@@ -7,6 +7,7 @@
 #include "platform/core/handle.h"
 
 namespace contrail {
+class Camera;
 class Compass;
 class FollowCamera;
 class GameManager;
@@ -38,11 +39,16 @@ void AddLevelPanels(World& world, GameManager& controller);
 // "Vehicle" with one inactive plane per plane record, in record order.
 std::vector<Ref<SceneObject>> AddPlayerPlanes(World& world, Minimap& minimap, Compass& compass);
 
-// "Terrain" under `level`: hills of triangles around a flat runway strip
-// ("Runway") along z through the origin, both ground for the altitude read-out.
-SceneObject& AddTerrain(World& world, SceneObject& level);
+// What the levels' missions point at in the rest of the scene.
+struct LevelPieces {
+  std::vector<Ref<SceneObject>> planes;  // the level controller's Vehicle
+  Ref<SceneObject> hud;                  // "FlightCanvas" with the on-screen controls
+  Ref<Image> fuelGauge;
+  Ref<Camera> mainCamera;
+};
 
-// "Levels" with one inactive root per level record, in record order.
-std::vector<Ref<SceneObject>> AddLevelRoots(World& world, Image& fuelGauge);
+// "Levels" with one inactive root per level record, in record order, each
+// built by its level's builder (levels.h).
+std::vector<Ref<SceneObject>> AddLevelRoots(World& world, const LevelPieces& pieces);
 
 }  // namespace contrail::content

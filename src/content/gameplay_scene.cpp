@@ -10,6 +10,7 @@
 #include "platform/core/world.h"
 #include "platform/kits/minimap.h"
 #include "platform/render/camera.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail::content {
 namespace {
@@ -40,7 +41,9 @@ void BuildGamePlay(World& world) {
   Minimap& minimap = world.CreateObject("MiniMap").AddComponent<Minimap>();
   controller.Vehicle = AddPlayerPlanes(world, minimap, *hud.compass);
   rig.MultiTargets = controller.Vehicle;
-  controller.Levels = AddLevelRoots(world, *hud.FuelSprite);
+  controller.Levels =
+      AddLevelRoots(world, {controller.Vehicle, hud.textTime->object().parent(), hud.FuelSprite,
+                            rig.cameras.front()->GetComponent<Camera>()});
 
   timming& timer = world.CreateObject("timming").AddComponent<timming>();
   timer.textTime = hud.textTime;

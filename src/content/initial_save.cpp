@@ -24,33 +24,46 @@ LevelModelT20 Level(std::string title, std::string description, std::string obje
 GameData InitialSave() {
   GameData game;
   DataModel& data = game.data;
+  // totalEnemies: every enemy of the level; maxInWaves: the most that are
+  // up at once (the largest task).
   data.levelModel = {
       Level("Flight School",
-            "Learn to climb, bank and fire over the training range before the real thing.",
-            "Shoot down 3 training drones", "flight_school", 3, 1),
-      Level("Coastal Patrol",
-            "Enemy scouts have been sighted off the coast. Sweep the shoreline and send them home.",
-            "Shoot down 6 scout planes", "coastal_patrol", 6, 2),
-      Level("Ring Run", "Race the canyon's ring markers while bandits dive in to cut you off.",
-            "Fly the canyon and shoot down 8 bandits", "ring_run", 8, 3),
+            "Seven lessons over the training field: engine, stick, rings, chase, gun, a moving "
+            "drone and a ground target.",
+            "Finish all seven lessons", "flight_school", 5, 3),
+      Level("Coastal Strike",
+            "Blind the coast before the landing: radar on the cliffs, flak on the beach, boats "
+            "running for the harbour.",
+            "Destroy 2 radars, 3 flak guns and 2 patrol boats", "coastal_strike", 7, 3),
+      Level("Canyon Run",
+            "Slip up the canyon below the enemy's radar, through six rings, then deal with the "
+            "bandits waiting at its mouth.",
+            "Fly all 6 rings, then shoot down 2 bandits", "canyon_run", 2, 2),
       Level("Convoy Hunt",
-            "A supply convoy is crossing the desert under fighter cover. Break the escort.",
-            "Destroy the 10 escort fighters", "convoy_hunt", 10, 3),
-      Level("Storm Front",
-            "A thunderstorm rolls in and the enemy hides in the clouds. Trust your radar.",
-            "Shoot down 12 fighters inside the storm", "storm_front", 12, 4),
+            "Three supply convoys cross the desert one after the other. The last one has a "
+            "fighter flying cover.",
+            "Destroy 3 convoys: 8 trucks and their escort", "convoy_hunt", 9, 4),
+      Level("Mountain Intercept",
+            "Bombers are coming down the valley for the town. Half-full tanks, and their escort "
+            "turns back for you.",
+            "Stop 3 bombers before the town, then 3 escorts", "mountain_intercept", 6, 3),
       Level("Carrier Strike",
-            "The enemy carrier is launching its whole air wing. Meet them over open sea.",
-            "Shoot down 14 carrier fighters", "carrier_strike", 14, 4),
-      Level("Mountain Pass",
-            "Bombers are slipping through the valleys. Hold the pass and keep them low.",
-            "Stop all 16 bombers and their escort", "mountain_pass", 16, 5),
-      Level("Night Raid",
-            "A raid is heading for the home airfield in the dark. Intercept it before dawn.",
-            "Shoot down 18 raiders before they reach the airfield", "night_raid", 18, 5),
+            "Over open sea: clear the carrier's air wing, lock onto the carrier and send it to "
+            "the bottom.",
+            "Shoot down 3 fighters, lock on and sink the carrier", "carrier_strike", 4, 3),
+      Level("High Landing",
+            "The passes are closed and the tank is nearly dry. Follow the rings down the valley "
+            "to the emergency strip.",
+            "Fly 6 rings and land on the valley strip", "high_landing", 0, 0),
+      Level("Night Shuttle",
+            "At night on the home airfield: taxi to the stands, board the passengers, then stop "
+            "a saboteur.",
+            "Board 2 stands of passengers, then destroy the saboteur's truck", "night_shuttle", 1,
+            1),
       Level("Sky Fortress",
-            "The enemy's flying fortress leads its last squadrons into the sky. End it here.",
-            "Shoot down the fortress and 24 defenders", "sky_fortress", 24, 6),
+            "The last fight: three aces, then the armoured fortress and its escort, heading for "
+            "the capital.",
+            "Break 3 aces, then the fortress and its 2 escorts", "sky_fortress", 6, 3),
   };
   data.levelModel.front().locked = false;
   data.levelModel.back().unlockNextOnSucces = false;

@@ -13,7 +13,7 @@ class Resources;
 namespace contrail::content {
 
 // Pictures are decoded from PNG files in `pictureFolder`, laid out like their
-// paths ("Shop/CharacterTextures/0/1.png", "UI/LevelImages/ring_run.png",
+// paths ("Shop/CharacterTextures/0/1.png", "UI/LevelImages/canyon_run.png",
 // "UI/Lock.png"). A missing or broken file is logged and left out; the game
 // goes on without that picture.
 void InstallMenuAssets(Resources& resources, const std::filesystem::path& pictureFolder);

@@ -49,7 +49,7 @@ TEST(LevelScenario, PauseFreezesTheLevelResumeRunsItAndTheMenuIsOneButtonAway) {
 
   const std::vector<std::string> level = Between(run.lines, "scene: GamePlay 2", "");
   EXPECT_THAT(level, Contains("log: playing level 0"));
-  for (const char* shown : {"active: Level0 = true", "active: Level1 = false",
+  for (const char* shown : {"active: Level0 = false", "active: Level1 = true",
                             "active: Trainer = true", "active: PauseMenu = false"})
     EXPECT_THAT(level, Contains(shown));
 
@@ -95,7 +95,7 @@ TEST(LevelScenario, ACrashFailsTheLevel) {
 }
 
 TEST(LevelScenario, ACompletedLevelOpensTheNextOneInTheGrid) {
-  const Played run = PlayLevelScenario("level-complete.scenario");
+  const Played run = PlayLevelScenario("level-1-coastal-strike.scenario");
   ASSERT_EQ(run.status, 0) << run.lines.back();
   EXPECT_THAT(WithoutOfflinePromotion(Matching(run.lines, "error:")), IsEmpty());
 
@@ -104,26 +104,31 @@ TEST(LevelScenario, ACompletedLevelOpensTheNextOneInTheGrid) {
 
   const std::vector<std::string> level = Between(run.lines, "scene: GamePlay 2", "scene: Menu 1");
   EXPECT_THAT(level, Contains("active: Interceptor = true"));
-  EXPECT_EQ(Matching(level, "log: Drone destroyed").size(), 3u);
+  EXPECT_THAT(level, Contains("active: ObjectivePanel = true"));
+  EXPECT_THAT(level, Contains(StartsWith("time: scale=0 ")));  // frozen while the task is read
+  EXPECT_EQ(Matching(level, "log: Radar destroyed").size(), 2u);
+  EXPECT_EQ(Matching(level, "log: FlakGun destroyed").size(), 3u);
+  EXPECT_EQ(Matching(level, "log: PatrolBoat destroyed").size(), 2u);
   const std::vector<std::string> ending = Between(level, "music: LevelComplete", "");
   EXPECT_THAT(Effects(ending), ElementsAre("music: LevelComplete", "music: LevelComplete",
                                            "ad: interstitial 6", "sound: ButtonClick"));
   for (const char* shown :
-       {"active: levelCompleteMenu = true", "active: rateUS = true", "text: Score = \"150\"",
-        "text: Kills = \"3\"", "pref: MaxPlayed = 1", "pref: selectedTruck = 1"})
+       {"active: levelCompleteMenu = true", "active: rateUS = true", "text: Score = \"350\"",
+        "text: Kills = \"7\"", "pref: MaxPlayed = 2", "pref: selectedTruck = 1"})
     EXPECT_THAT(ending, Contains(shown));
+  EXPECT_THAT(Matching(ending, "text: Timetaken = \""), Not(IsEmpty()));
   EXPECT_THAT(ending, Contains(StartsWith("time: scale=0 ")));
-  // The save written at once holds the second level open.
+  // The save written at once holds the third level open.
   const std::vector<std::string> save = Matching(ending, "pref: GameState_N = ");
   ASSERT_EQ(save.size(), 1u);
-  const std::size_t second = save[0].find("\"Coastal Patrol\"");
-  const std::string secondRecord = save[0].substr(second, save[0].find("\"Ring Run\"") - second);
-  EXPECT_NE(secondRecord.find("\"locked\":false"), std::string::npos) << secondRecord;
+  const std::size_t third = save[0].find("\"Canyon Run\"");
+  const std::string thirdRecord = save[0].substr(third, save[0].find("\"Convoy Hunt\"") - third);
+  EXPECT_NE(thirdRecord.find("\"locked\":false"), std::string::npos) << thirdRecord;
 
   // Back in the menu the grid shows it open, and it can be flown.
   const std::vector<std::string> back = AfterNth(run.lines, "scene: Menu 1", 2);
   EXPECT_THAT(back, Contains("active: lockedImage = false"));
-  EXPECT_THAT(back, Contains("active: Level1 = true"));
+  EXPECT_THAT(back, Contains("active: Level2 = true"));
 }
 
 }  // namespace

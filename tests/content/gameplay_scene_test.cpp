@@ -100,7 +100,7 @@ TEST_F(GamePlaySceneTest, PlanesCarryTheirPaintNoseAndCombatKitAndFlyAsTheirStat
 }
 
 TEST_F(GamePlaySceneTest, TheHudHoldsWhatTheChaseAssistLooksUp) {
-  Play(0, 1);
+  Play(1, 1);  // a mission level: the tutorial hides the controls until their lessons
   SceneObject& hud = *world().FindByName("FlightCanvas");
   for (const auto& [name, tag] : {std::pair{"PlayerHealthbar", "PlayerHealthBar"},
                                   std::pair{"ChaseHealthBar", "ChaseTargetHealth"},

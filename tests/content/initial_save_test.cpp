@@ -29,7 +29,7 @@ TEST(InitialSave, OpensOnlyTheTutorialAndEndsOnALevelThatLeadsNowhere) {
     EXPECT_EQ(level.unlockNextOnSucces, i + 1 != levels.size());
     EXPECT_FALSE(level.levelDescription.empty());
     EXPECT_FALSE(level.objective.empty());
-    EXPECT_GT(level.maxInWaves, 0);
+    EXPECT_GE(level.maxInWaves, 0);
     EXPECT_GE(level.totalEnemies, level.maxInWaves);
     titles.insert(level.levelTitle);
     images.insert(level.imageLink);

@@ -87,16 +87,16 @@ TEST(MenuAssetsTest, AMissingOrBrokenPictureIsLoggedAndLeftOutAndTheRestStillLoa
   const TempFolder temp("contrail-menu-assets");
   fs::copy(content::ShippedPictureFolder(), temp.path(), fs::copy_options::recursive);
   fs::remove(temp.path() / "Shop/CharacterTextures/2/1.png");
-  Spit(temp.path() / "UI/LevelImages/ring_run.png", "not a picture");
+  Spit(temp.path() / "UI/LevelImages/canyon_run.png", "not a picture");
   LogCapture logged;
   Resources resources;
   content::InstallMenuAssets(resources, temp.path());
 
   ASSERT_EQ(logged.errors().size(), 2u);
   EXPECT_THAT(logged.errors()[0], HasSubstr("Shop/CharacterTextures/2/1.png\" cannot be read"));
-  EXPECT_THAT(logged.errors()[1], HasSubstr("UI/LevelImages/ring_run.png\" cannot be decoded"));
+  EXPECT_THAT(logged.errors()[1], HasSubstr("UI/LevelImages/canyon_run.png\" cannot be decoded"));
   EXPECT_EQ(resources.Load<Texture>(SkinPath(2, 1)), nullptr);
-  EXPECT_EQ(resources.Load<Sprite>("UI/LevelImages/ring_run"), nullptr);
+  EXPECT_EQ(resources.Load<Sprite>("UI/LevelImages/canyon_run"), nullptr);
   EXPECT_NE(resources.Load<Texture>(SkinPath(2, 2)), nullptr);
   EXPECT_NE(resources.Load<Sprite>("UI/LevelImages/convoy_hunt"), nullptr);
   EXPECT_EQ(resources.LoadAll<Template>("Shop/Characters").size(), 3u);

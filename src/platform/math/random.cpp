@@ -6,7 +6,7 @@ namespace contrail::random {
 namespace {
 
 std::mt19937& Generator() {
-  static std::mt19937 generator;
+  static std::mt19937 generator(kStartSeed);
   return generator;
 }
 

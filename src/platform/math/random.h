@@ -6,6 +6,9 @@
 
 namespace contrail::random {
 
+// The seed a program starts with (the Mersenne twister's own default).
+inline constexpr std::uint32_t kStartSeed = 5489u;
+
 void Seed(std::uint32_t seed);
 
 // Uniform in [min, max], both ends included.

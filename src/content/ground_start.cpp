@@ -1,0 +1,20 @@
+#include "content/ground_start.h"
+
+#include "content/flight_range_drone.h"
+#include "level/game_manager.h"
+#include "platform/core/scene_object.h"
+#include "platform/kits/aircraft.h"
+#include "platform/physics/physics.h"
+
+namespace contrail::content {
+
+void GroundStart::OnFirstFrame() {
+  GameManager* controller = GameManager::Instance();
+  SceneObject* plane = controller ? controller->PlayerBus.TryGet() : nullptr;
+  if (!plane) return;
+  if (auto* launch = plane->GetComponent<ForwardVelocity>()) launch->SetEnabled(false);
+  if (auto* engine = plane->GetComponent<AircraftController>()) engine->throttleLever = 0;
+  if (auto* body = plane->GetComponent<RigidBody>()) body->SetVelocity({0, 0, 0});
+}
+
+}  // namespace contrail::content

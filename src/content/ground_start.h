@@ -1,0 +1,14 @@
+#pragma once
+// A level that starts on the ground: on its first frame the plane of this
+// level stands still, engine at idle, instead of being launched at flying
+// speed as the air starts are.
+#include "platform/core/component.h"
+
+namespace contrail::content {
+
+class GroundStart : public Component {
+ public:
+  void OnFirstFrame() override;
+};
+
+}  // namespace contrail::content

@@ -1,0 +1,128 @@
+// Level 7: the airfield at night, a stop-and-wait mission. Taxi to each
+// passenger stop and hold still; the doors open, the passengers walk to them
+// and board. Each stop's fade picture ("Boarded") is its task's target and
+// removes itself a second after it shows. Then take off: a saboteur's truck
+// is driving for the fuel depot, and if it parks there for 2 s (the depot's
+// hold-still spot) the depot goes up and the mission fails.
+#include <string>
+
+#include "content/ground_start.h"
+#include "content/levels.h"
+#include "content/mission_setup.h"
+#include "content/widgets.h"
+#include "level/destroy_it.h"
+#include "missions/bus_parking.h"
+#include "missions/parking_spot_collider.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/kits/ground_vehicle.h"
+#include "platform/kits/navigation_agent.h"
+#include "platform/physics/physics.h"
+#include "platform/render/animator.h"
+#include "platform/render/camera.h"
+#include "platform/ui/widgets.h"
+
+namespace contrail::content {
+namespace {
+
+constexpr float kApronY = 0.0f;  // the airfield is flat around the runway
+constexpr float kSecondStand = 520.0f;
+
+// A task whose target is the stop's fade picture.
+SceneObject& BoardingTask(LevelContext& level, const std::string& name) {
+  SceneObject& task = AddGroup(level, name);
+  SceneObject& faded = level.world.CreateObject("Boarded", &task);
+  faded.AddComponent<Image>().color = {0, 0, 0, 0.6f};
+  faded.AddComponent<DestroyIt>();
+  faded.SetActive(false);
+  CloseGroup(level, task, "Logic");
+  return task;
+}
+
+BusParking& Stop(LevelContext& level, const std::string& name, int station, float z,
+                 SceneObject* faded) {
+  SceneObject& stop = AddMarker(level, level.level, name, {0.0f, kApronY + 10.0f, z});
+  BoxCollider& volume = stop.AddComponent<BoxCollider>();
+  volume.isTrigger = true;
+  volume.size = {60.0f, 20.0f, 100.0f};
+  BusParking& parking = stop.AddComponent<BusParking>();
+  parking.Station = station;
+  parking.FadingImg = faded;
+  SceneObject& cam = AddMarker(level, stop, "parkingCam", {40.0f, 8.0f, 0.0f}, -90.0f);
+  cam.AddComponent<Camera>();
+  parking.parkingCam = cam;
+  for (int k = 0; k < 3; ++k) {
+    SceneObject& walker =
+        AddMarker(level, stop, "Passenger", {25.0f, -9.0f, -6.0f + 6.0f * static_cast<float>(k)});
+    walker.AddComponent<Animator>();
+    NavigationAgent& agent = walker.AddComponent<NavigationAgent>();
+    agent.speed = 1.5f;
+    agent.SetEnabled(false);
+    parking.WalkingPassengers.push_back(walker);
+  }
+  parking.PassengerAnim.resize(3);
+  parking.NavMesh.resize(3);
+  return parking;
+}
+
+// What the stops look for on the plane: its doors, the door the passengers
+// walk to, and the seated passengers shown once they are aboard.
+void AddCabin(LevelContext& level, SceneObject& plane) {
+  SceneObject& doors = level.world.CreateObject("Doors", &plane);
+  doors.SetTag("Doors");
+  doors.AddComponent<Animator>();
+  AddMarker(level, plane, "Dest1", {3.0f, -1.0f, 1.0f}).SetTag("Dest1");
+  level.world.CreateObject("SittingPassengers", &plane).SetTag("OnBusPass");
+}
+
+}  // namespace
+
+void BuildNightShuttle(LevelContext& level) {
+  AddLandscape(level, Landscape::NightAirfield);
+  AddRunway(level, 1000.0f, 3000.0f);
+  level.level.AddComponent<GroundStart>();
+  for (const Ref<SceneObject>& plane : level.planes) AddCabin(level, *plane);
+
+  SceneObject& first = BoardingTask(level, "FirstStop");
+  SceneObject& second = BoardingTask(level, "SecondStop");
+  BusParking& stop1 = Stop(level, "Stand1", 0, 0.0f, &first.child(0));
+  BusParking& stop2 = Stop(level, "Stand2", 1, kSecondStand, &second.child(0));
+  BusParking& last = Stop(level, "RunwayEnd", BusParking::kLastStation, 1600.0f, nullptr);
+  stop1.parking2 = stop2.object();
+  stop2.parking2 = last.object();
+  // Later stops wait for their turn, so they find the seated passengers
+  // still shown when they come on.
+  stop2.object().SetActive(false);
+  last.object().SetActive(false);
+
+  SceneObject& saboteur = AddGroup(level, "Saboteur");
+  AddVehicle(level, saboteur, "SaboteurTruck", {{-300.0f, 3400.0f}, {-300.0f, 1600.0f}}, 10.0f, 60)
+      .GetComponent<GroundVehicle>()
+      ->loop = false;  // it stops on the depot's pad
+  CloseGroup(level, saboteur, "Logic");
+
+  SceneObject& depot = AddMarker(level, level.level, "FuelDepot", {-300.0f, 10.0f, 1600.0f});
+  BoxCollider& pad = depot.AddComponent<BoxCollider>();
+  pad.isTrigger = true;
+  pad.size = {40.0f, 20.0f, 40.0f};
+  ParkingSpotCollider& spot = depot.AddComponent<ParkingSpotCollider>();
+  spot.Station = ParkingSpotCollider::kLastStation;
+  spot.Spinner = AddImage(level.world, "Spinner", MissionCanvas(level)).object();
+  SceneObject& blast = AddFailZone(level, "DepotBlast", {-300.0f, 10.0f, 1600.0f}, {60, 40, 60});
+  blast.SetActive(false);
+  spot.FadingImg = blast;
+
+  AddLevelFlow(level, {0.0f, kApronY + 2.0f, 0.0f}, 0.0f,
+               {{"Night shuttle. Three passengers wait at your stand: hold still until the "
+                 "doors close behind them.",
+                 &first},
+                {"Taxi down to the second stand, 500 m on: open the throttle a little, brake, "
+                 "and stop inside it.",
+                 &second},
+                {"A saboteur's truck is making for the fuel depot. Take off and stop it before "
+                 "it parks there.",
+                 &saboteur}});
+  AddFuelTank(level, 0.0f);
+}
+
+}  // namespace contrail::content

@@ -1,0 +1,36 @@
+// Level 8: the last fight. A screen of the enemy's best pilots, then the
+// flying fortress itself with its escort, heading for the capital behind
+// the start: if the fortress or any raider reaches it, the war is lost.
+#include "content/levels.h"
+#include "content/mission_setup.h"
+
+namespace contrail::content {
+
+void BuildSkyFortress(LevelContext& level) {
+  AddLandscape(level, Landscape::Coast);
+
+  SceneObject& screen = AddGroup(level, "FighterScreen");
+  for (int k = 0; k < 3; ++k)
+    AddFighter(level, screen, "Ace", {-1200.0f + 1200.0f * static_cast<float>(k), 600.0f, 6000.0f},
+               180.0f, 0.5f);
+  CloseGroup(level, screen, "Logic");
+
+  SceneObject& fortress = AddGroup(level, "Fortress");
+  AddDrone(level, fortress, "SkyFortress", {0.0f, 700.0f, 9000.0f}, 180.0f, 30.0f, 600);
+  for (int k = 0; k < 2; ++k)
+    AddFighter(level, fortress, "FortressEscort",
+               {-300.0f + 600.0f * static_cast<float>(k), 750.0f, 8800.0f}, 180.0f, 0.5f);
+  CloseGroup(level, fortress, "Logic");
+
+  AddFailZone(level, "Capital", {0.0f, 700.0f, -4000.0f}, {3000.0f, 300.0f, 300.0f});
+  AddLevelFlow(level, {0.0f, 450.0f, 0.0f}, 0.0f,
+               {{"This is the whole war. Three aces fly ahead of the fortress to clear its way. "
+                 "Break them.",
+                 &screen},
+                {"The fortress itself, and its last two escorts. It is slow and it is armoured: "
+                 "stay on it. It must not reach the capital.",
+                 &fortress}});
+  AddFuelTank(level, 6.0f);
+}
+
+}  // namespace contrail::content

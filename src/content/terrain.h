@@ -1,0 +1,34 @@
+#pragma once
+// The levels' landscapes: height fields turned into concave ground meshes
+// (triangle meshes, marked as ground, drawn and collided as they are).
+// Every landscape is laid out for a flight along +z from the start near the
+// origin; x is across the course.
+#include <functional>
+#include <memory>
+
+#include "platform/assets/assets.h"
+
+namespace contrail {
+class SceneObject;
+class World;
+}  // namespace contrail
+
+namespace contrail::content {
+
+// Height of the ground (world y) at a point of the map.
+using HeightField = std::function<float(float x, float z)>;
+
+enum class Landscape { TrainingField, Coast, Canyon, Desert, Mountains, Sea, NightAirfield };
+
+HeightField HeightOf(Landscape landscape);
+
+// A square grid of `cells` × `cells` quads, `size` metres on a side, centred
+// on (centreX, centreZ), its vertices raised to the field.
+std::shared_ptr<Mesh> GroundMesh(const HeightField& height, float size, int cells, float centreX,
+                                 float centreZ);
+
+// "Terrain" under `level`: the landscape's mesh as a concave ground collider
+// with a renderer, and its height field for placing things on it.
+SceneObject& AddTerrain(World& world, SceneObject& level, Landscape landscape);
+
+}  // namespace contrail::content

@@ -1,0 +1,84 @@
+// Every shipped level played through from the menu, with the player's inputs
+// only (tests/scenarios/level-N-*.scenario): each ends on its complete panel
+// with the score, kills and time the level's record promises.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "content/initial_save.h"
+#include "support/offline_promotion.h"
+#include "support/scenario_play.h"
+
+namespace contrail::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::IsEmpty;
+
+Played PlayLevel(const std::string& file) {
+  return PlayFile(std::filesystem::path(__FILE__).parent_path() / "../scenarios" / file);
+}
+
+// The value a "text: NAME = "…"" line shows, or "" when there is none.
+std::string Shown(const std::vector<std::string>& lines, const std::string& name) {
+  const std::string prefix = "text: " + name + " = \"";
+  for (const std::string& line : lines)
+    if (line.starts_with(prefix))
+      return line.substr(prefix.size(), line.size() - prefix.size() - 1);
+  return "";
+}
+
+class LevelPlaythrough : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelPlaythrough, EndsOnTheCompletePanelWithEveryEnemyDown) {
+  static const char* const kFiles[] = {"",
+                                       "level-1-coastal-strike.scenario",
+                                       "level-2-canyon-run.scenario",
+                                       "level-3-convoy-hunt.scenario",
+                                       "level-4-mountain-intercept.scenario",
+                                       "level-5-carrier-strike.scenario",
+                                       "level-6-high-landing.scenario",
+                                       "level-7-night-shuttle.scenario",
+                                       "level-8-sky-fortress.scenario"};
+  const int level = GetParam();
+  const Played run = PlayLevel(kFiles[level]);
+  ASSERT_EQ(run.status, 0) << run.lines.back();
+  EXPECT_THAT(WithoutOfflinePromotion(Matching(run.lines, "error:")), IsEmpty());
+
+  const std::vector<std::string> ending = Between(run.lines, "music: LevelComplete", "");
+  EXPECT_THAT(ending, Contains("active: levelCompleteMenu = true"));
+  EXPECT_THAT(Matching(run.lines, "music: LevelFailed"), IsEmpty());
+  const int enemies = content::InitialSave().data.levelModel[level].totalEnemies;
+  EXPECT_EQ(Shown(ending, "Kills"), std::to_string(enemies));
+  EXPECT_EQ(Shown(ending, "Score"), std::to_string(enemies * 50));
+  EXPECT_TRUE(std::regex_match(Shown(ending, "Timetaken"), std::regex("[0-9]{2}:[0-9]{2}")))
+      << Shown(ending, "Timetaken");
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedMissions, LevelPlaythrough, ::testing::Range(1, 9));
+
+TEST(LevelPlaythrough, FlightSchoolTeachesItsSevenLessonsAndOpensTheFirstMission) {
+  const Played run = PlayLevel("level-0-flight-school.scenario");
+  ASSERT_EQ(run.status, 0) << run.lines.back();
+  EXPECT_THAT(WithoutOfflinePromotion(Matching(run.lines, "error:")), IsEmpty());
+  const std::vector<std::string> level = Between(run.lines, "scene: GamePlay 2", "");
+  for (const char* done :
+       {"log: ***********", "active: TutorialEnemy = true", "log: balloon Completed",
+        "log: MovingPlaneTarget Completed", "log: GroundTarget Completed", "log: enemy is null",
+        "active: TutorialDialogue = true", "pref: Tutorial = 1", "pref: MaxPlayed = 1"})
+    EXPECT_THAT(level, Contains(done));
+  EXPECT_EQ(Matching(level, "log: Balloon destroyed").size(), 3u);
+  // The save written by the tutorial's end holds the first mission open.
+  const std::vector<std::string> save = Matching(level, "pref: GameState_N = ");
+  ASSERT_EQ(save.size(), 1u);
+  const std::size_t second = save[0].find("\"Coastal Strike\"");
+  ASSERT_NE(second, std::string::npos);
+  const std::string record = save[0].substr(second, save[0].find("\"Canyon Run\"") - second);
+  EXPECT_NE(record.find("\"locked\":false"), std::string::npos) << record;
+}
+
+}  // namespace
+}  // namespace contrail::testing
