@@ -13,7 +13,10 @@ void GroundStart::OnFirstFrame() {
   SceneObject* plane = controller ? controller->PlayerBus.TryGet() : nullptr;
   if (!plane) return;
   if (auto* launch = plane->GetComponent<ForwardVelocity>()) launch->SetEnabled(false);
-  if (auto* engine = plane->GetComponent<AircraftController>()) engine->throttleLever = 0;
+  if (auto* engine = plane->GetComponent<AircraftController>()) {
+    engine->throttleLever = 0;
+    engine->m_IdleThrust = 0;  // an idling engine that pushed would roll it off its stand
+  }
   if (auto* body = plane->GetComponent<RigidBody>()) body->SetVelocity({0, 0, 0});
 }
 

@@ -46,7 +46,7 @@ void BuildCarrierStrike(LevelContext& level) {
   for (int k = 0; k < 3; ++k) {
     SceneObject& fighter =
         AddFighter(level, wing, "CarrierFighter",
-                   {-600.0f + 600.0f * static_cast<float>(k), 500.0f, 5000.0f}, 180.0f, 0.45f);
+                   {-600.0f + 600.0f * static_cast<float>(k), 500.0f, 5000.0f}, 180.0f, 0.35f);
     MarkTarget(level, fighter);
   }
   CloseGroup(level, wing, "Logic");

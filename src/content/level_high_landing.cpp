@@ -25,7 +25,7 @@ void BuildHighLanding(LevelContext& level) {
 
   SceneObject& rings = AddGroup(level, "ValleyRings");
   std::vector<glm::vec3> course;
-  for (int i = 0; i < 6; ++i) course.push_back({0.0f, kFloor + 45.0f, 1000.0f + 1000.0f * i});
+  for (int i = 0; i < 6; ++i) course.push_back({0.0f, kFloor + 60.0f, 1000.0f + 1000.0f * i});
   AddRingCourse(level, rings, course);
   CloseGroup(level, rings, "Logic");
 
@@ -35,13 +35,13 @@ void BuildHighLanding(LevelContext& level) {
   touchdown.SetActive(false);
   CloseGroup(level, landing, "Logic");
 
-  // The strip's volume: the runway and the air just above it, so a plane
-  // that comes in low over it touches down.
+  // The strip's volume: the runway and the 100 m of air above it, so a plane
+  // that comes in low over it, as the rings lead it, touches down.
   SceneObject& strip =
-      AddMarker(level, level.level, "LandingStrip", {0.0f, kFloor + 25.0f, kStripZ});
+      AddMarker(level, level.level, "LandingStrip", {0.0f, kFloor + 50.0f, kStripZ});
   BoxCollider& volume = strip.AddComponent<BoxCollider>();
   volume.isTrigger = true;
-  volume.size = {120.0f, 50.0f, 900.0f};
+  volume.size = {120.0f, 100.0f, 900.0f};
   strip.AddComponent<MeshRenderer>();
   StartLanding& onStrip = strip.AddComponent<StartLanding>();
 

@@ -57,6 +57,8 @@ Sequence Level3::TaskFlow() {
 
 void Level3::ShowObj(int num) {
   if (ObjectivePanel) ObjectivePanel->SetActive(true);
+  // Says which convoy comes next, for testers and the log file.
+  log::Info("convoy " + std::to_string(num + 1) + " of " + std::to_string(kConvoys));
   const bool known = num >= 0 && static_cast<std::size_t>(num) < ObjString.size();
   // A new text replaces one still being typed, rather than mixing with it.
   StopSequence("PrintText");

@@ -1,10 +1,13 @@
 #include "missions/level_flow.h"
 
+#include <string>
+
 #include "combat/chase_enemy.h"
 #include "level/game_manager.h"
 #include "missions/plane_start.h"
 #include "missions/task_group.h"
 #include "missions/typewriter.h"
+#include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/widgets.h"
@@ -33,6 +36,9 @@ Sequence LevelFlow::TaskFlow() {
     StartSequence("PrintText",
                   PrintText(task < TaskString.size() ? TaskString[task] : "", TaskDetailText));
     world().clock.timeScale = 0;
+    // Says which task the game now waits on, for testers and the log file.
+    log::Info("objective " + std::to_string(current_ + 1) + " of " +
+              std::to_string(TaskParent.size()));
     if (TaskParent[task]) TaskParent[task]->SetActive(true);
     co_await WaitUntil(this, &LevelFlow::CurrentTaskDone);
     co_await WaitSeconds{kPauseAfterTask};

@@ -1,6 +1,7 @@
 #include "missions/tutorial_manager.h"
 
 #include <cstddef>
+#include <string>
 
 #include "combat/chase_enemy.h"
 #include "data/pref_keys.h"
@@ -118,6 +119,8 @@ Sequence tutorialManager::waitandStart() {
 void tutorialManager::EnterLesson(int lesson,
                                   std::initializer_list<const Ref<SceneObject>*> shown) {
   lesson_ = lesson;
+  // Says which lesson the game now waits on, for testers and the log file.
+  log::Info("lesson " + std::to_string(lesson) + " of " + std::to_string(kLessons));
   tutorial(lesson - 1);
   world().clock.timeScale = 0;
   for (const Ref<SceneObject>* thing : shown) SetActiveIfPresent(*thing, true);
