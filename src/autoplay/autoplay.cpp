@@ -159,6 +159,7 @@ class Game {
       for (const Reading& reading : pilot.TakeReadings())
         progress_.Line("  " + reading.kind + " " + std::to_string(++read) + ": " + reading.text);
       progress_.Tick(world().clock.gameTime);
+      if (frame % Pilot::kLookEvery != 0) continue;
       if (Shown(world(), "levelCompleteMenu")) {
         EndPanel(result, "completed", "Kills", "Score", "Timetaken");
         return;

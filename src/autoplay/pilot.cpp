@@ -36,6 +36,8 @@ constexpr Panel kPanels[] = {
 };
 
 constexpr std::int64_t kChaseRetryFrames = 45;  // the toggle shows within a frame or two
+constexpr double kBreakOffAfter = 30.0;         // game seconds chasing without a kill
+constexpr double kExtendFor = 8.0;              // game seconds flying straight away
 constexpr float kRecoveredAltitude = 250.0f;    // after a pull-up, climb to here
 constexpr float kOnGround = 5.0f;               // altitude read on the runway
 constexpr float kTaxiSpeed = 12.0f;
@@ -62,12 +64,13 @@ void Pilot::Frame() {
     if (PointerTarget* fire = FindPointerTarget(world_, "FireBool", 0)) fire->PointerUp();
     fireStep_ = 2;
   }
+  if (frame_ % kLookEvery != 0) return;
   if (ReadOpenPanel()) return;
   PressLessonControls();
   if (AircraftController* plane = PlayerPlane(world_)) Fly(*plane);
 }
 
-// A panel is read to its last character (its text stood still for a frame),
+// A panel is read to its last character (its text stood still between looks),
 // then closed with its OK button. While one is open nothing else is done.
 bool Pilot::ReadOpenPanel() {
   for (const Panel& panel : kPanels) {
@@ -119,6 +122,22 @@ void Pilot::Fly(AircraftController& plane) {
       Fire(true);
       Stick({Clamp1(-plane.RollAngle()), -0.6f});  // wings level, nose up
       return;
+    }
+    // A turning fight that goes on without a kill: break off, fly straight
+    // away for a while, then come back at the target from a distance.
+    const double now = world_.clock.gameTime;
+    if (targets.size() != targetsLeft_) {
+      targetsLeft_ = targets.size();
+      lastKillTime_ = now;
+    }
+    if (now - lastKillTime_ > kBreakOffAfter) {
+      if (now - lastKillTime_ > kBreakOffAfter + kExtendFor) {
+        lastKillTime_ = now;
+      } else {
+        Chase(false);
+        Stick({Clamp1(-plane.RollAngle() * 2.0f), Clamp1(-plane.PitchAngle() * 3.0f)});
+        return;
+      }
     }
     CentreStick();
     Chase(true);

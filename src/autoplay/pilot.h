@@ -28,6 +28,10 @@ struct Reading {
 
 class Pilot {
  public:
+  // A look at the screen every third frame, 20 a second: quicker than a
+  // player reacts, and the walks over the scene cost a third.
+  static constexpr std::int64_t kLookEvery = 3;
+
   Pilot(World& world, Input& input);
   // Looks and acts; call once before each frame of the level.
   void Frame();
@@ -59,6 +63,8 @@ class Pilot {
   int fireStep_ = 0;         // 0 untouched, 1 tapped down, 2 let go, 3 held
   bool climbing_ = false;    // taking off from the ground
   bool recovering_ = false;  // climbing away after a pull-up
+  std::size_t targetsLeft_ = 0;
+  double lastKillTime_ = 0;  // game time when the count of targets last changed
 };
 
 }  // namespace contrail::autoplay
