@@ -1,6 +1,5 @@
 // contrail: opens the game's window, runs a scenario headless, lets the game
-// play itself, or, given no command and no display, plays the headless demo
-// scenario.
+// play itself (also what it does given no command and no display).
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,7 +22,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: contrail [OPTIONS] [play | demo | scenario FILE | autoplay]\n"
     "  (no command)      play in a window when a display is present,\n"
-    "                    else the headless demo scenario\n"
+    "                    else the autoplay\n"
     "  play              play in a window\n"
     "  demo              play the headless demo scenario\n"
     "  scenario FILE     play a scenario headless (FILE - reads standard input)\n"
@@ -43,6 +42,7 @@ constexpr std::string_view kUsage =
     "  --levels A-B      autoplay: play levels A to B (A alone: just A)\n"
     "  --seed N          autoplay: varies the planes and paint schemes chosen\n"
     "  --window          autoplay: in a window, to watch\n"
+    "  --repeat N        autoplay: N runs in one process, seeds N, N+1, ...\n"
     "  --serve-root DIR  let serve hand out folders inside DIR too; repeatable\n"
     "                    (otherwise only the scenario's folder and the\n"
     "                    temporary folder)\n"
@@ -59,6 +59,7 @@ struct CommandLine {
   contrail::DesktopGameOptions desktop;
   contrail::autoplay::Options autoplay;
   bool window = false;
+  int repeat = 1;
 };
 
 bool ParseNumber(std::string_view text, double& value) {
@@ -124,6 +125,12 @@ Parsed Parse(int argc, char** argv, CommandLine& line) {
       if (!ParseNumber(argv[++i], seed) || seed != static_cast<std::uint32_t>(seed))
         return Parsed::UsageError;
       line.autoplay.seed = static_cast<std::uint32_t>(seed);
+    } else if (arg == "--repeat" && hasValue) {
+      double runs = 0;
+      if (!ParseNumber(argv[++i], runs) || runs < 1 || runs > 10000 ||
+          runs != static_cast<int>(runs))
+        return Parsed::UsageError;
+      line.repeat = static_cast<int>(runs);
     } else if (arg == "--window") {
       line.window = true;
     } else if (arg == "--no-vsync") {
@@ -194,9 +201,17 @@ int Autoplay(CommandLine& line) {
     options.runFrame = [&](contrail::Engine& engine, double dt) { window->Frame(engine, dt); };
     options.beforeEngineEnds = [&](contrail::Engine& engine) { window->Forget(engine); };
   }
-  const contrail::autoplay::Report report = contrail::autoplay::Run(options, std::cout);
-  contrail::autoplay::PrintTable(report, std::cout);
-  return report.allCompleted() ? 0 : 1;
+  bool allCompleted = true;
+  const std::uint32_t firstSeed = options.seed;
+  for (int run = 0; run < line.repeat; ++run) {
+    options.seed = firstSeed + static_cast<std::uint32_t>(run);
+    if (line.repeat > 1)
+      std::cout << "run " << run + 1 << " of " << line.repeat << ", seed " << options.seed << '\n';
+    const contrail::autoplay::Report report = contrail::autoplay::Run(options, std::cout);
+    contrail::autoplay::PrintTable(report, std::cout);
+    allCompleted = allCompleted && report.allCompleted();
+  }
+  return allCompleted ? 0 : 1;
 }
 
 }  // namespace
@@ -222,7 +237,7 @@ int main(int argc, char** argv) {
     return contrail::RunDesktopGame(line.desktop);
   }
   if (line.command == Command::WatchScenario) return WatchScenario(line);
-  if (line.command == Command::Autoplay) return Autoplay(line);
+  if (line.command == Command::Autoplay || line.command == Command::Default) return Autoplay(line);
   if (!line.scenarioFile)
     return RunFile(std::filesystem::path(CONTRAIL_SOURCE_DIR) / "scenarios" / "demo.scenario",
                    line.options);

@@ -84,8 +84,17 @@ void PrintTable(const Report& report, std::ostream& out) {
   print(headings);
   for (const auto& row : rows) print(row);
   std::size_t completed = 0;
-  for (const LevelResult& r : report.levels) completed += r.completed() ? 1 : 0;
-  out << completed << " of " << report.levels.size() << " levels completed, " << report.errorLines
+  double gameSeconds = 0, wallSeconds = 0;
+  std::int64_t frames = 0;
+  for (const LevelResult& r : report.levels) {
+    completed += r.completed() ? 1 : 0;
+    gameSeconds += r.gameSeconds;
+    wallSeconds += r.wallSeconds;
+    frames += r.frames;
+  }
+  out << completed << " of " << report.levels.size()
+      << " levels completed: " << Fixed(gameSeconds, 1) << " game seconds, " << frames
+      << " frames, " << Fixed(wallSeconds, 2) << " wall seconds; " << report.errorLines
       << " error lines" << std::endl;
 }
 

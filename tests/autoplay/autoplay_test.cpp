@@ -48,7 +48,7 @@ TEST(Autoplay, FinishesTheWholeGameFromAFreshDeviceAndLeavesEveryLevelOpen) {
                           "3 Convoy Hunt ", "4 Mountain Intercept ", "5 Carrier Strike ",
                           "6 High Landing ", "7 Night Shuttle ", "8 Sky Fortress "})
     EXPECT_NE(run.output.find(std::string("\n") + row), std::string::npos) << row;
-  EXPECT_NE(run.output.find("9 of 9 levels completed"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("9 of 9 levels completed: "), std::string::npos) << run.output;
 
   PreferenceStore prefs(device / "prefs.json");
   prefs.Load();
@@ -64,7 +64,7 @@ TEST(Autoplay, ALevelStillLockedOnTheDeviceIsNotCompleted) {
   const Played run = RunAutoplay("--levels 4-5", temp.path());
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("level 4 is locked"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("0 of 1 levels completed"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("0 of 1 levels completed: "), std::string::npos) << run.output;
 }
 
 TEST(Autoplay, ABadRangeOrSeedIsAUsageError) {
