@@ -33,6 +33,10 @@ GOALS = {
                    "≤ 100 ms", lambda ns: ns <= 1e8),
     "BM_HeadlessDemo": ("the demo scenario, whole program (wall time)", "≤ 1 s",
                         lambda ns: ns <= 1e9),
+    "BM_Autoplay": ("the autoplay through every level from a fresh device, whole program",
+                    "—", None),
+    "BM_StartToMenu": ("process start to the menu's first frame (splash played headless)",
+                       "≤ 10 ms", lambda ns: ns <= 1e7),
 }
 
 UNITS = [(1e9, "s"), (1e6, "ms"), (1e3, "µs"), (1, "ns")]
@@ -108,7 +112,16 @@ def main(report_path, out_path):
         if peak is not None:
             row("peak memory", "resident memory of the demo run", "≤ 128 MiB",
                 f"{peak:.1f} MiB", peak <= 128)
-    row("autoplay", "the autoplay playing a level", "—", "not yet built", None)
+    if "BM_Autoplay" in found:
+        counters = found["BM_Autoplay"]
+        speed = counters.get("game_s_per_s")
+        peak = counters.get("peak_MiB")
+        if speed is not None:
+            row("autoplay speed", "game seconds per wall second, whole autoplay process",
+                "≥ 3,000", f"{speed:.0f}", speed >= 3000)
+        if peak is not None:
+            row("autoplay memory", "peak resident memory of the autoplay process", "≤ 32 MiB",
+                f"{peak:.1f} MiB", peak <= 32)
     row("desktop frame time", "a frame of the desktop window", "≤ 16.7 ms", "not yet built", None)
 
     ctx = report["context"]
