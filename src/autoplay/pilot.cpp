@@ -38,6 +38,7 @@ constexpr Panel kPanels[] = {
 constexpr std::int64_t kChaseRetryFrames = 45;  // the toggle shows within a frame or two
 constexpr double kBreakOffAfter = 30.0;         // game seconds chasing without a kill
 constexpr double kExtendFor = 8.0;              // game seconds flying straight away
+constexpr float kLowAltitude = 40.0f;           // the planes' pull-up sign shows from here down
 constexpr float kRecoveredAltitude = 250.0f;    // after a pull-up, climb to here
 constexpr float kOnGround = 5.0f;               // altitude read on the runway
 constexpr float kTaxiSpeed = 12.0f;
@@ -115,7 +116,9 @@ void Pilot::Fly(AircraftController& plane) {
     if (TakeOff(plane)) return;
     // The pull-up sign cancels the chase; climb well away before the next
     // pass, or the chase dives straight back to the sign.
-    if (Shown(world_, "PullUpStamp")) recovering_ = true;
+    // Not every mission arms the sign, so a dive near the ground counts too.
+    const bool diving = plane.Altitude() < kLowAltitude && plane.PitchAngle() > 0.05f;
+    if (Shown(world_, "PullUpStamp") || diving) recovering_ = true;
     if (recovering_ && plane.Altitude() > kRecoveredAltitude) recovering_ = false;
     if (recovering_) {
       Chase(false);
