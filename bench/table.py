@@ -37,6 +37,10 @@ GOALS = [
      "≤ 100 ms", lambda ns, m: ns <= 100 * MS),
     (r"BM_HeadlessDemo", "the demo scenario, whole program (wall time)", "≤ 1 s",
      lambda ns, m: ns <= 1000 * MS),
+    (r"BM_Autoplay", "the autoplay through every level from a fresh device, whole program",
+     "see below", None),
+    (r"BM_StartToMenu", "process start to the menu's first frame (splash played headless)",
+     "≤ 10 ms", lambda ns, m: ns <= 10 * MS),
     (r"BM_TrialGround/.*", "the trial ground played by the assist (see below)", "none set", None),
     (r"BM_DesktopFlightFrame", "600 drawn frames of the flight range (see below)",
      "median ≤ 16.7 ms", None),
@@ -146,7 +150,15 @@ def table(report):
         peak = demo["peak_MiB"]
         row("peak memory", "resident memory of the headless demo run", "≤ 128 MiB",
             f"{peak:.1f} MiB", peak <= 128)
-    row("autoplay", "the autoplay playing a level", "—", "not yet built")
+    autoplay = found.get("BM_Autoplay", {})
+    if "game_s_per_s" in autoplay:
+        speed = autoplay["game_s_per_s"]
+        row("autoplay speed", "game seconds per wall second, whole autoplay process",
+            "≥ 3,000", f"{speed:.0f}", speed >= 3000)
+    if "peak_MiB" in autoplay:
+        peak = autoplay["peak_MiB"]
+        row("autoplay memory", "peak resident memory of the autoplay process", "≤ 32 MiB",
+            f"{peak:.1f} MiB", peak <= 32)
     desktop = found.get("BM_DesktopFlightFrame", {})
     if "median_ms" in desktop and not desktop.get("error_occurred"):
         row("desktop frame time", "a drawn frame of the flight range", "≤ 16.7 ms",

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and runs it: in its window when a
-# display is present, else the headless demo scenario. Arguments are passed on
+# display is present, else the autoplay through every level. Arguments are passed on
 # to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."

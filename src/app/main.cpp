@@ -1,5 +1,7 @@
-// contrail: opens the game's window, runs a scenario headless, or plays the
-// headless demo scenario when given no command and no display.
+// contrail: opens the game's window, runs a scenario headless, lets the game
+// play itself (also what it does given no command and no display).
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,17 +14,20 @@
 
 #include "app/desktop_game.h"
 #include "app/scenario_runner.h"
+#include "autoplay/autoplay.h"
 #include "platform/services/settings.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: contrail [OPTIONS] [play | demo | scenario FILE]\n"
+    "usage: contrail [OPTIONS] [play | demo | scenario FILE | autoplay]\n"
     "  (no command)      play in a window when a display is present,\n"
-    "                    else the headless demo scenario\n"
+    "                    else the autoplay\n"
     "  play              play in a window\n"
     "  demo              play the headless demo scenario\n"
     "  scenario FILE     play a scenario headless (FILE - reads standard input)\n"
+    "  autoplay          the game plays itself from the menu through every level\n"
+    "                    (headless; exit status 0 when every level was completed)\n"
     "options:\n"
     "  --data-dir DIR    use DIR as the data folder and keep it (scenarios\n"
     "                    otherwise get a temporary one; the window the\n"
@@ -34,6 +39,10 @@ constexpr std::string_view kUsage =
     "  --frames N        play: end after N frames and print the frame times\n"
     "  --no-vsync        play: do not wait for the display between frames\n"
     "  --scenario FILE   play a scenario in a window, to watch it\n"
+    "  --levels A-B      autoplay: play levels A to B (A alone: just A)\n"
+    "  --seed N          autoplay: varies the planes and paint schemes chosen\n"
+    "  --window          autoplay: in a window, to watch\n"
+    "  --repeat N        autoplay: N runs in one process, seeds N, N+1, ...\n"
     "  --serve-root DIR  let serve hand out folders inside DIR too; repeatable\n"
     "                    (otherwise only the scenario's folder and the\n"
     "                    temporary folder)\n"
@@ -41,13 +50,16 @@ constexpr std::string_view kUsage =
 
 constexpr int kUsageError = 2;
 
-enum class Command { Default, Play, Demo, Scenario, WatchScenario };
+enum class Command { Default, Play, Demo, Scenario, WatchScenario, Autoplay };
 
 struct CommandLine {
   Command command = Command::Default;
   std::optional<std::string> scenarioFile;
   contrail::RunnerOptions options;
   contrail::DesktopGameOptions desktop;
+  contrail::autoplay::Options autoplay;
+  bool window = false;
+  int repeat = 1;
 };
 
 bool ParseNumber(std::string_view text, double& value) {
@@ -58,6 +70,22 @@ bool ParseNumber(std::string_view text, double& value) {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+// "A-B" or "A": whole numbers, A <= B.
+bool ParseLevels(std::string_view text, int& first, int& last) {
+  const std::size_t dash = text.find('-');
+  double a = 0;
+  double b = 0;
+  if (!ParseNumber(text.substr(0, dash), a)) return false;
+  if (dash == std::string_view::npos)
+    b = a;
+  else if (!ParseNumber(text.substr(dash + 1), b))
+    return false;
+  if (a != static_cast<int>(a) || b != static_cast<int>(b) || a > b || b > 1000) return false;
+  first = static_cast<int>(a);
+  last = static_cast<int>(b);
+  return true;
 }
 
 enum class Parsed { Run, Help, UsageError, BadSetting };
@@ -89,6 +117,22 @@ Parsed Parse(int argc, char** argv, CommandLine& line) {
     } else if (arg == "--scenario" && hasValue) {
       line.command = Command::WatchScenario;
       line.scenarioFile = argv[++i];
+    } else if (arg == "--levels" && hasValue) {
+      if (!ParseLevels(argv[++i], line.autoplay.firstLevel, line.autoplay.lastLevel))
+        return Parsed::UsageError;
+    } else if (arg == "--seed" && hasValue) {
+      double seed = 0;
+      if (!ParseNumber(argv[++i], seed) || seed != static_cast<std::uint32_t>(seed))
+        return Parsed::UsageError;
+      line.autoplay.seed = static_cast<std::uint32_t>(seed);
+    } else if (arg == "--repeat" && hasValue) {
+      double runs = 0;
+      if (!ParseNumber(argv[++i], runs) || runs < 1 || runs > 10000 ||
+          runs != static_cast<int>(runs))
+        return Parsed::UsageError;
+      line.repeat = static_cast<int>(runs);
+    } else if (arg == "--window") {
+      line.window = true;
     } else if (arg == "--no-vsync") {
       line.desktop.window.vsync = false;
     } else if (arg.starts_with("--")) {
@@ -105,6 +149,10 @@ Parsed Parse(int argc, char** argv, CommandLine& line) {
   }
   if (positional.size() == 1 && positional[0] == "demo") {
     line.command = Command::Demo;
+    return Parsed::Run;
+  }
+  if (positional.size() == 1 && positional[0] == "autoplay") {
+    line.command = Command::Autoplay;
     return Parsed::Run;
   }
   if (positional.size() == 2 && positional[0] == "scenario") {
@@ -139,6 +187,33 @@ int WatchScenario(CommandLine& line) {
   return window->ok() ? status : 1;
 }
 
+// The table goes to standard output after the progress lines; in a window
+// each frame is drawn (and paced by the display), so a person can watch.
+int Autoplay(CommandLine& line) {
+  contrail::autoplay::Options& options = line.autoplay;
+  options.dataFolder = line.options.dataFolder;
+  options.settings = line.options.settings;
+  options.progressBar = isatty(STDOUT_FILENO) == 1;
+  std::unique_ptr<contrail::frontend::DesktopWindow> window;
+  if (line.window) {
+    window = contrail::frontend::DesktopWindow::Open(line.desktop.window);
+    if (!window) return 1;
+    options.runFrame = [&](contrail::Engine& engine, double dt) { window->Frame(engine, dt); };
+    options.beforeEngineEnds = [&](contrail::Engine& engine) { window->Forget(engine); };
+  }
+  bool allCompleted = true;
+  const std::uint32_t firstSeed = options.seed;
+  for (int run = 0; run < line.repeat; ++run) {
+    options.seed = firstSeed + static_cast<std::uint32_t>(run);
+    if (line.repeat > 1)
+      std::cout << "run " << run + 1 << " of " << line.repeat << ", seed " << options.seed << '\n';
+    const contrail::autoplay::Report report = contrail::autoplay::Run(options, std::cout);
+    contrail::autoplay::PrintTable(report, std::cout);
+    allCompleted = allCompleted && report.allCompleted();
+  }
+  return allCompleted ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -162,6 +237,7 @@ int main(int argc, char** argv) {
     return contrail::RunDesktopGame(line.desktop);
   }
   if (line.command == Command::WatchScenario) return WatchScenario(line);
+  if (line.command == Command::Autoplay || line.command == Command::Default) return Autoplay(line);
   if (!line.scenarioFile)
     return RunFile(std::filesystem::path(CONTRAIL_SOURCE_DIR) / "scenarios" / "demo.scenario",
                    line.options);

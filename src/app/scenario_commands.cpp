@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "app/scenario_line.h"
-#include "app/scenario_lookup.h"
 #include "app/scenario_session.h"
 #include "app/scenario_show.h"
 #include "platform/engine.h"
 #include "platform/ui/on_screen_controls.h"
+#include "platform/ui/widget_lookup.h"
 #include "platform/ui/widgets.h"
 
 namespace contrail::scenario {
@@ -116,21 +116,19 @@ void Until(Session& session, const Line& line) {
                         SecondsText(limit) + " s");
 }
 
-Button& ActiveButton(Session& session, const Line& line) {
-  Button* button = FindActiveButton(WorldOf(session), line.word(1), IndexAt(line, 2));
-  if (!button) throw ScenarioError("no button " + line.word(1));
-  return *button;
-}
-
 void Click(Session& session, const Line& line) {
-  if (!ActiveButton(session, line).Press())
-    throw ScenarioError("button " + line.word(1) + " is not pressable");
+  switch (ClickButton(WorldOf(session), line.word(1), IndexAt(line, 2))) {
+    case ClickResult::Clicked:
+      return;
+    case ClickResult::NoButton:
+      throw ScenarioError("no button " + line.word(1));
+    case ClickResult::NotPressable:
+      throw ScenarioError("button " + line.word(1) + " is not pressable");
+  }
 }
 
-// Held buttons, on-screen virtual buttons and the joystick.
 PointerTarget& ActivePointerTarget(Session& session, const Line& line) {
-  PointerTarget* target =
-      FindActiveWidget<PointerTarget>(WorldOf(session), line.word(1), IndexAt(line, 2));
+  PointerTarget* target = FindPointerTarget(WorldOf(session), line.word(1), IndexAt(line, 2));
   if (!target) throw ScenarioError("no button " + line.word(1));
   return *target;
 }
@@ -158,14 +156,9 @@ void Key(Session& session, const Line& line) {
   session.ReleaseKeyAfterNextFrame(line.word(1));
 }
 
-// Through the on-screen joystick when one is shown, so its move events fire;
-// straight to the input otherwise.
 void Stick(Session& session, const Line& line) {
-  const glm::vec2 axes(ParseFloat(line.word(1)), ParseFloat(line.word(2)));
-  if (Joystick* joystick = WorldOf(session).FindFirst<Joystick>())
-    joystick->Move(axes);
-  else
-    session.engine().input.SetStick(axes.x, axes.y);
+  MoveStick(WorldOf(session), session.engine().input,
+            {ParseFloat(line.word(1)), ParseFloat(line.word(2))});
 }
 
 void Serve(Session& session, const Line& line) {

@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "app/scenario_line.h"
-#include "app/scenario_lookup.h"
 #include "app/scenario_session.h"
 #include "platform/engine.h"
 #include "platform/storage/float_text.h"
+#include "platform/ui/widget_lookup.h"
 #include "platform/ui/widgets.h"
 
 namespace contrail::scenario {

@@ -72,7 +72,7 @@ Mix_Chunk* SoundPlayer::Chunk(const std::shared_ptr<const AudioClip>& clip) {
   Converted& entry = chunks_[clip.get()];
   if (!entry.chunk) {
     entry.clip = clip;
-    entry.samples = ToDeviceSamples(clip->samples, clip->sampleRate, rate_);
+    entry.samples = ToDeviceSamples(clip->Samples(), clip->sampleRate, rate_);
     if (entry.samples.empty()) return nullptr;
     entry.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(entry.samples.data()),
                                     static_cast<Uint32>(entry.samples.size() * sizeof(short)));

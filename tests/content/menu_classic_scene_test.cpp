@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/scenario_lookup.h"
 #include "content/menu_assets.h"
 #include "content/scenes.h"
 #include "data/pref_keys.h"
 #include "platform/core/scene_object.h"
+#include "platform/ui/widget_lookup.h"
 #include "platform/ui/widgets.h"
 #include "support/engine_test.h"
 
@@ -26,13 +26,13 @@ class ClassicMenuSceneTest : public EngineTest {
     Frames(1);
   }
   void Click(const std::string& name, int k = 0) {
-    Button* button = scenario::FindActiveButton(world(), name, k);
+    Button* button = FindActiveButton(world(), name, k);
     ASSERT_NE(button, nullptr) << name << " " << k;
     ASSERT_TRUE(button->Press()) << name;
     Frames(1);
   }
   bool Shown(const std::string& name, int k = 0) {
-    SceneObject* object = scenario::FindObject(world(), name, k);
+    SceneObject* object = FindObject(world(), name, k);
     return object && object->activeInHierarchy();
   }
 };
@@ -41,7 +41,7 @@ TEST_F(ClassicMenuSceneTest, PlayLeadsThroughThePlaneChoiceToTheLevelMenuAndBack
   Boot(0);
   EXPECT_TRUE(Shown("MainMenuParent"));
   EXPECT_FALSE(Shown("GarageScene"));
-  EXPECT_EQ(scenario::FindObject(world(), "coinsTxt", 0)->GetComponent<TextLabel>()->text, "0");
+  EXPECT_EQ(FindObject(world(), "coinsTxt", 0)->GetComponent<TextLabel>()->text, "0");
 
   Click("Play");
   EXPECT_FALSE(Shown("MainMenuParent"));

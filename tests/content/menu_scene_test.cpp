@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/scenario_lookup.h"
 #include "content/initial_save.h"
 #include "content/level_button.h"
 #include "content/menu_assets.h"
@@ -17,6 +16,7 @@
 #include "menu/main_ui_handler.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/material.h"
+#include "platform/ui/widget_lookup.h"
 #include "platform/ui/widgets.h"
 #include "support/engine_test.h"
 #include "support/offline_promotion.h"
@@ -51,15 +51,15 @@ class MenuSceneTest : public EngineTest {
   // Presses the k-th active button named `name`, as a player would, and
   // lets a frame pass.
   void Click(const std::string& name, int k = 0) {
-    Button* button = scenario::FindActiveButton(world(), name, k);
+    Button* button = FindActiveButton(world(), name, k);
     ASSERT_NE(button, nullptr) << name << " " << k;
     ASSERT_TRUE(button->Press()) << name << " " << k << " is not pressable";
     Frames(1);
   }
-  SceneObject* Named(const std::string& name) { return scenario::FindObject(world(), name, 0); }
+  SceneObject* Named(const std::string& name) { return FindObject(world(), name, 0); }
   template <class T>
   T& On(const std::string& name, int k = 0) {
-    SceneObject* object = scenario::FindObject(world(), name, k);
+    SceneObject* object = FindObject(world(), name, k);
     if (!object || !object->GetComponent<T>()) throw std::runtime_error("no such widget: " + name);
     return *object->GetComponent<T>();
   }

@@ -33,10 +33,11 @@ TEST(SoundClips, AreAudibleMonoClipsOfTheirIntendedLength) {
     EXPECT_LE(c.clip->length(), c.maxSeconds);
     float peak = 0;
     bool finite = true;
-    for (float s : c.clip->samples) {
+    for (float s : c.clip->Samples()) {
       finite = finite && std::isfinite(s);
       peak = std::max(peak, std::abs(s));
     }
+    EXPECT_EQ(c.clip->Samples().size(), c.clip->synthesizedCount);
     EXPECT_TRUE(finite);
     EXPECT_GT(peak, 0.1f);
     EXPECT_LE(peak, 1.0f);
@@ -47,7 +48,7 @@ TEST(SoundClips, AreMadeOnceAndShared) {
   const SoundClips& first = GameSoundClips();
   const SoundClips& again = GameSoundClips();
   EXPECT_EQ(first.menuTheme, again.menuTheme);
-  EXPECT_NE(first.menuTheme->samples, first.levelMenuTheme->samples);
+  EXPECT_NE(first.menuTheme->Samples(), first.levelMenuTheme->Samples());
 }
 
 }  // namespace

@@ -1,18 +1,22 @@
 #pragma once
-// Finding objects and widgets for scenario commands. Order is the hierarchy's:
-// survivors first, then the active scene, depth first, parents before children.
+// Finding objects and widgets by name, and pressing them as a player's
+// pointer does: the scenario runner and the autoplay both go through here, so
+// both reach the game only where a player's finger could. Order is the
+// hierarchy's: survivors first, then the active scene, depth first, parents
+// before children.
 #include <cstdint>
 #include <functional>
+#include <glm/vec2.hpp>
 #include <string_view>
 
 #include "platform/core/scene_object.h"
 
 namespace contrail {
-class Button;
-class World;
-}  // namespace contrail
 
-namespace contrail::scenario {
+class Button;
+class Input;
+class PointerTarget;
+class World;
 
 // Every object, inactive ones too, with its depth (0 for a root).
 void ForEachObject(World& world, const std::function<void(SceneObject&, int depth)>& visit);
@@ -39,5 +43,16 @@ T* FindActiveWidget(World& world, std::string_view name, std::int64_t index) {
 
 // The index-th active Button on objects named `name`, pressable or not.
 Button* FindActiveButton(World& world, std::string_view name, std::int64_t index);
+// Held buttons, on-screen virtual buttons and the joystick.
+PointerTarget* FindPointerTarget(World& world, std::string_view name, std::int64_t index);
 
-}  // namespace contrail::scenario
+enum class ClickResult { Clicked, NoButton, NotPressable };
+// A click on the index-th active Button named `name`.
+ClickResult ClickButton(World& world, std::string_view name, std::int64_t index = 0);
+
+// The stick as a player moves it: through the on-screen joystick when one is
+// shown (pressing it if needed, so its move event fires), straight to the
+// input otherwise. Each axis is clamped to -1..1.
+void MoveStick(World& world, Input& input, glm::vec2 axes);
+
+}  // namespace contrail

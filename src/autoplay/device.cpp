@@ -1,0 +1,76 @@
+#include "autoplay/device.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "content/content.h"
+#include "platform/engine.h"
+#include "platform/math/random.h"
+#include "platform/storage/temp_folder.h"
+
+namespace contrail::autoplay {
+namespace {
+constexpr std::size_t kKeptLines = 40;
+}
+
+Device::Device(const Options& options) : options_(options) {
+  std::filesystem::path folder;
+  if (options_.dataFolder) {
+    folder = *options_.dataFolder;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+      throw std::runtime_error("cannot make the data folder " + folder.string() + ": " +
+                               error.message());
+  } else {
+    temporary_ = std::make_unique<TempFolder>("contrail-autoplay");
+    folder = temporary_->path();
+  }
+  previousSink_ = log::SetSink([this](std::string_view channel, std::string_view text) {
+    std::string line(channel);
+    line += ": ";
+    line += text;
+    if (channel == "error") {
+      ++errorLines_;
+      std::cerr << line << '\n';
+    }
+    lastLines_.push_back(std::move(line));
+    if (lastLines_.size() > kKeptLines) lastLines_.pop_front();
+  });
+  // The game draws the numbers a fresh program does, so a run plays the
+  // same every time; the seed of the options varies only the choices.
+  random::Seed(random::kStartSeed);
+  engine_ = std::make_unique<Engine>(EngineOptions{folder, AddressOpener::Mode::Report});
+  for (const std::string& setting : options_.settings) engine_->settings.Apply(setting);
+  content::Install(*engine_);
+  engine_->world.BootScene(0);
+}
+
+Device::~Device() {
+  End();
+  log::SetSink(std::move(previousSink_));
+}
+
+void Device::Frame() {
+  ++frames_;
+  if (options_.runFrame)
+    options_.runFrame(*engine_, kFrameSeconds);
+  else
+    engine_->world.Frame(kFrameSeconds);
+  engine_->input.EndFrame();
+}
+
+bool Device::RunUntil(const std::function<bool()>& done, std::int64_t limit) {
+  for (std::int64_t i = 0; i < limit; ++i) {
+    if (done()) return true;
+    Frame();
+  }
+  return done();
+}
+
+void Device::End() {
+  if (engine_ && options_.beforeEngineEnds) options_.beforeEngineEnds(*engine_);
+  engine_.reset();
+}
+
+}  // namespace contrail::autoplay
