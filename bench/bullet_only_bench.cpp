@@ -1,10 +1,10 @@
 // The combat frame's scene stepped by Bullet alone, beside BM_CombatFrame.
 // The game's run is recorded first: where each drone stands when the
 // measured frames begin, where the player's plane is after each of them, and
-// the aiming cone's hull. Bullet then replays it with the same shapes,
-// broadphase groups, pair filter and settings, the drones held at their
-// speed and the plane and cone put where the game had them, one step per
-// frame. BM_CombatFrame minus this is what the game and our sync add above
+// the aiming cone's hull. Bullet then replays it with the same shapes and
+// the physics world's Bullet set-up (broadphase groups, pair filter,
+// settings), the drones held at their speed and the plane and cone put where
+// the game had them, one step per frame. BM_CombatFrame minus this is what the game and our sync add above
 // Bullet's own step.
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <benchmark/benchmark.h>
@@ -15,15 +15,13 @@
 #include <vector>
 
 #include "combat_scene.h"
+#include "platform/physics/bullet_world.h"
 #include "platform/physics/physics.h"
 
 namespace contrail {
 namespace {
 
 using bench::kFrames;
-// The broadphase groups of our physics world.
-enum : int { kStaticSolid = 1, kDynamicSolid = 8, kBodyTrigger = 16 };
-constexpr int kAll = 31;
 
 btTransform PoseOf(const Transform& t) {
   const glm::vec3 p = t.position();
@@ -60,31 +58,14 @@ Recording Record(const benchmark::State& state) {
   return recording;
 }
 
-// Never pairs two parts of one body, as ours does not.
-struct PairFilter : btOverlapFilterCallback {
-  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
-        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
-      return false;
-    const int body0 = static_cast<const btCollisionObject*>(p0->m_clientObject)->getUserIndex2();
-    const int body1 = static_cast<const btCollisionObject*>(p1->m_clientObject)->getUserIndex2();
-    return body0 < 0 || body0 != body1;
-  }
-};
-
 class BulletReplay {
  public:
   explicit BulletReplay(const Recording& recording) : recording_(recording) {
-    broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
-    broadphase_.setVelocityPrediction(2);
-    dynamics_.setForceUpdateAllAabbs(false);
-    dynamics_.setGravity(btVector3(0, 0, 0));
-
     ground_.setCollisionShape(&groundShape_);
     ground_.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -5, 0)));
     ground_.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     ground_.setUserIndex2(-1);
-    dynamics_.addCollisionObject(&ground_, kStaticSolid, kDynamicSolid | kBodyTrigger);
+    bullet_.dynamics.addCollisionObject(&ground_, kStaticSolid, MaskOf(kStaticSolid));
 
     AddPlane(recording.plane[0], recording.planeVelocity[0]);
     for (const glm::vec3& v : recording.cone->vertices) coneShape_.addPoint(ToBullet(v), false);
@@ -95,16 +76,16 @@ class BulletReplay {
                             btCollisionObject::CF_KINEMATIC_OBJECT);
     cone_.setActivationState(DISABLE_DEACTIVATION);
     cone_.setUserIndex2(0);
-    dynamics_.addCollisionObject(&cone_, kBodyTrigger, kAll);
+    bullet_.dynamics.addCollisionObject(&cone_, kBodyTrigger, MaskOf(kBodyTrigger));
     for (std::size_t i = 0; i < recording.drones.size(); ++i)
       AddPlane(recording.drones[i], recording.droneVelocities[i]);
   }
   BulletReplay(const BulletReplay&) = delete;
   BulletReplay& operator=(const BulletReplay&) = delete;
   ~BulletReplay() {
-    for (auto& body : bodies_) dynamics_.removeRigidBody(body.get());
-    dynamics_.removeCollisionObject(&cone_);
-    dynamics_.removeCollisionObject(&ground_);
+    for (auto& body : bodies_) bullet_.dynamics.removeRigidBody(body.get());
+    bullet_.dynamics.removeCollisionObject(&cone_);
+    bullet_.dynamics.removeCollisionObject(&ground_);
   }
 
   void Frame(int frame) {
@@ -118,7 +99,7 @@ class BulletReplay {
     plane.setInterpolationWorldTransform(recording_.plane[frame]);
     plane.setLinearVelocity(recording_.planeVelocity[frame]);
     cone_.setWorldTransform(recording_.plane[frame]);
-    dynamics_.stepSimulation(bench::kStep, 0, bench::kStep);
+    bullet_.dynamics.stepSimulation(bench::kStep, 0, bench::kStep);
   }
 
  private:
@@ -135,19 +116,14 @@ class BulletReplay {
     body->setFlags(BT_DISABLE_WORLD_GRAVITY);
     body->setActivationState(DISABLE_DEACTIVATION);
     body->setDamping(0, 1 - std::exp(-0.05f));
-    dynamics_.addRigidBody(body.get(), kDynamicSolid, kAll);
+    bullet_.dynamics.addRigidBody(body.get(), kDynamicSolid, MaskOf(kDynamicSolid));
     compounds_.push_back(std::move(compound));
     bodies_.push_back(std::move(body));
     speeds_.push_back(velocity.length());
   }
 
   const Recording& recording_;
-  btDefaultCollisionConfiguration configuration_;
-  btCollisionDispatcher dispatcher_{&configuration_};
-  btDbvtBroadphase broadphase_;
-  btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld dynamics_{&dispatcher_, &broadphase_, &solver_, &configuration_};
-  PairFilter filter_;
+  BulletWorld bullet_;
   btBoxShape groundShape_{btVector3(20000, 5, 20000)};
   btBoxShape planeShape_{btVector3(5, 1, 4.5f)};
   btConvexHullShape coneShape_;

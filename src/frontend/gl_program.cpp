@@ -7,18 +7,22 @@
 namespace contrail::frontend {
 namespace {
 
+// Deletes the shader or program that failed and throws with the driver's log.
+template <class GetLog, class Delete>
+[[noreturn]] void Fail(GLuint object, GetLog getLog, Delete remove, const char* what) {
+  char message[1024] = {};
+  getLog(object, sizeof message, nullptr, message);
+  remove(object);
+  throw std::runtime_error(std::string(what) + message);
+}
+
 GLuint Compile(GLenum stage, const char* source) {
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char message[1024] = {};
-    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    glDeleteShader(shader);
-    throw std::runtime_error(std::string("shader does not compile: ") + message);
-  }
+  if (!ok) Fail(shader, glGetShaderInfoLog, glDeleteShader, "shader does not compile: ");
   return shader;
 }
 
@@ -41,12 +45,7 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
   glDeleteShader(fragment);
   GLint ok = 0;
   glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char message[1024] = {};
-    glGetProgramInfoLog(id_, sizeof message, nullptr, message);
-    glDeleteProgram(id_);
-    throw std::runtime_error(std::string("shaders do not link: ") + message);
-  }
+  if (!ok) Fail(id_, glGetProgramInfoLog, glDeleteProgram, "shaders do not link: ");
 }
 
 GlProgram::~GlProgram() { glDeleteProgram(id_); }

@@ -6,48 +6,24 @@
 #include <glm/geometric.hpp>
 
 #include "combat/chase_enemy.h"
-#include "content/cone_template.h"
-#include "content/flight_range_parts.h"
-#include "platform/core/scene_object.h"
 #include "platform/kits/damage.h"
-#include "support/engine_test.h"
+#include "support/flight_test.h"
 
 namespace contrail::testing {
 namespace {
 
-class ChaseFlightTest : public EngineTest {
+class ChaseFlightTest : public FlightTest {
  protected:
-  void RegisterScenes(SceneRegistry& scenes) override {
-    scenes.Register("Flight", 0, [this](World& w) {
-      content::AddGround(w);
-      content::AddFlightHud(w);
-      plane = content::AddPlayerPlane(w, {0, 300, 0});
-      // Straight ahead, flying away from the plane at a third of its speed.
-      enemy = content::AddTargetDrone(w, "EnemyPlane", {0, 300, 1500}, 0, 20);
-    });
-  }
-  void SetUp() override {
-    EngineTest::SetUp();
-    content::AddConeTemplate(engine->resources);
-    world().BootScene("Flight");
+  // Straight ahead, flying away from the plane at a third of its speed.
+  void AddTraffic(World& w) override {
+    enemy = content::AddTargetDrone(w, "EnemyPlane", {0, 300, 1500}, 0, 20);
   }
 
   float Distance() {
     return glm::distance(plane->transform().position(), enemy->transform().position());
   }
-  // Runs frames until `done` holds or `seconds` of game time have passed.
-  template <class Done>
-  bool FlyUntil(double seconds, Done done) {
-    const double end = world().clock.gameTime + seconds;
-    while (world().clock.gameTime < end) {
-      world().Frame(kFrame);
-      engine->input.EndFrame();
-      if (done()) return true;
-    }
-    return false;
-  }
 
-  Ref<SceneObject> plane, enemy;
+  Ref<SceneObject> enemy;
 };
 
 TEST_F(ChaseFlightTest, ChaseClosesOnASlowEnemyAndTheGunBringsItDown) {

@@ -7,56 +7,26 @@
 #include <glm/geometric.hpp>
 
 #include "combat/chase_enemy.h"
-#include "content/cone_template.h"
 #include "content/flight_range_parts.h"
 #include "platform/core/scene_object.h"
 #include "platform/kits/aircraft.h"
 #include "platform/kits/damage.h"
 #include "platform/kits/weapon.h"
 #include "platform/physics/physics.h"
-#include "support/engine_test.h"
+#include "support/flight_test.h"
 
 namespace contrail::testing {
 namespace {
 
-class EngagementTest : public EngineTest {
+class EngagementTest : public FlightTest {
  protected:
-  void RegisterScenes(SceneRegistry& scenes) override {
-    scenes.Register("Flight", 0, [this](World& w) {
-      content::AddGround(w);
-      content::AddFlightHud(w);
-      plane = content::AddPlayerPlane(w, {0, 300, 0});
-    });
-  }
-  void SetUp() override {
-    EngineTest::SetUp();
-    content::AddConeTemplate(engine->resources);
-    world().BootScene("Flight");
-  }
-
   chaseEnemy& Chase() { return *plane->GetComponent<chaseEnemy>(); }
   AircraftController& Controller() { return *plane->GetComponent<AircraftController>(); }
-  void Frame() {
-    world().Frame(kFrame);
-    engine->input.EndFrame();
-  }
   void TapChase() {
     engine->input.SetButton("ChaseBool", true);
     Frame();
     engine->input.SetButton("ChaseBool", false);
   }
-  // Runs frames until `done` holds or `seconds` of game time have passed.
-  template <class Done>
-  bool FlyUntil(double seconds, Done done) {
-    const double end = world().clock.gameTime + seconds;
-    while (world().clock.gameTime < end) {
-      Frame();
-      if (done()) return true;
-    }
-    return false;
-  }
-
-  Ref<SceneObject> plane;
 };
 
 // The assist's chase, unchanged, against targets placed around the plane:

@@ -11,24 +11,12 @@
 #include <vector>
 
 #include "platform/core/slot_pool.h"
+#include "platform/physics/bullet_world.h"
 #include "platform/physics/physics.h"
 
 namespace contrail {
 
 constexpr std::uint32_t kNoSlot = ~0u;
-
-// Broadphase groups. Masks pair every kind that reports something: anything
-// with a dynamic body, and any trigger with a body or meeting one.
-enum PhysicsGroup : int {
-  kStaticSolid = 1,
-  kStaticTrigger = 2,
-  kKinematicSolid = 4,
-  kDynamicSolid = 8,
-  kBodyTrigger = 16,
-};
-
-// The groups a collision object of `group` meets.
-int MaskOf(int group);
 
 // Mesh is a convex hull; ConcaveMesh the triangles themselves, static only.
 enum class ShapeKind : std::uint8_t { None, Sphere, Box, Capsule, Mesh, ConcaveMesh };
@@ -126,20 +114,13 @@ struct Touch {
   bool SamePair(const Touch& o) const { return key == o.key && trigger == o.trigger; }
 };
 
-struct PhysicsWorld::Impl {
+struct PhysicsWorld::Impl : BulletWorld {
   explicit Impl(World& w);
   ~Impl();
 
   World& world;
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
   std::uint64_t gravityVersion = 1;
-
-  btDefaultCollisionConfiguration configuration;
-  btCollisionDispatcher dispatcher{&configuration};
-  btDbvtBroadphase broadphase;
-  btSequentialImpulseConstraintSolver solver;
-  std::unique_ptr<btOverlapFilterCallback> filter;
-  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 
   SlotPool<ColliderRecord> colliders;
   SlotPool<BodyRecord> bodies;

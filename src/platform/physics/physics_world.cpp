@@ -1,5 +1,5 @@
-// The physics world's Bullet set-up and its step: fields and transforms in,
-// one simulation step, dynamic bodies' poses out, then the contact reports.
+// The physics world's step: fields and transforms in, one simulation step,
+// dynamic bodies' poses out, then the contact reports.
 #include <cmath>
 
 #include "platform/core/log.h"
@@ -12,20 +12,6 @@ namespace contrail {
 namespace {
 
 constexpr float kStep = static_cast<float>(Clock::kPhysicsStep);
-constexpr int kAllGroups =
-    kStaticSolid | kStaticTrigger | kKinematicSolid | kDynamicSolid | kBodyTrigger;
-
-// Pairs only what the masks allow, and never two parts of one body.
-struct PairFilter : btOverlapFilterCallback {
-  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
-        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
-      return false;
-    const int body0 = static_cast<const btCollisionObject*>(p0->m_clientObject)->getUserIndex2();
-    const int body1 = static_cast<const btCollisionObject*>(p1->m_clientObject)->getUserIndex2();
-    return body0 < 0 || body0 != body1;
-  }
-};
 
 bool SameBasis(const btMatrix3x3& a, const btMatrix3x3& b) {
   constexpr btScalar kTolerance = 1e-6f;
@@ -37,31 +23,7 @@ bool SameBasis(const btMatrix3x3& a, const btMatrix3x3& b) {
 
 }  // namespace
 
-int MaskOf(int group) {
-  switch (group) {
-    case kStaticSolid:
-      return kDynamicSolid | kBodyTrigger;
-    case kStaticTrigger:
-      return kKinematicSolid | kDynamicSolid | kBodyTrigger;
-    case kKinematicSolid:
-      return kStaticTrigger | kDynamicSolid | kBodyTrigger;
-    default:  // dynamic solids and triggers on bodies meet everything
-      return kAllGroups;
-  }
-}
-
-PhysicsWorld::Impl::Impl(World& w) : world(w) {
-  filter = std::make_unique<PairFilter>();
-  broadphase.getOverlappingPairCache()->setOverlapFilterCallback(filter.get());
-  // Static objects sleep and get their bounds refreshed only when moved.
-  dynamics.setForceUpdateAllAabbs(false);
-  dynamics.setGravity(btVector3(0, 0, 0));
-  // Bounds stretched along the motion let a plane fly several steps before
-  // its broadphase entry has to move.
-  broadphase.setVelocityPrediction(2);
-  // Simulation islands stay split, as Bullet sets them: unsplit, the solver
-  // gets every contact, the triggers' too, and triggers would push.
-}
+PhysicsWorld::Impl::Impl(World& w) : world(w) {}
 
 PhysicsWorld::Impl::~Impl() {
   for (ColliderRecord& record : colliders) {

@@ -14,38 +14,18 @@ Input* InputOf(const Component& control) { return control.world().services.Find<
 
 }  // namespace
 
-void VirtualButton::PointerDown() {
-  if (held_ || !IsActiveAndEnabled()) return;
-  held_ = true;
-  if (Input* input = InputOf(*this)) input->SetButton(button, true);
-  onPointerDown.Invoke();
+void VirtualButton::OnHoldChanged() {
+  if (Input* input = InputOf(*this)) input->SetButton(button, IsHeld());
 }
 
-void VirtualButton::PointerUp() {
-  if (!held_) return;
-  held_ = false;
-  if (Input* input = InputOf(*this)) input->SetButton(button, false);
-  onPointerUp.Invoke();
-}
-
-void VirtualButton::OnDisable() { PointerUp(); }
-
-void Joystick::PointerDown() {
-  if (held_ || !IsActiveAndEnabled()) return;
-  held_ = true;
-  onPointerDown.Invoke();
-}
-
-void Joystick::PointerUp() {
-  if (!held_) return;
-  held_ = false;
-  Write({0, 0});
-  onPointerUp.Invoke();
+// Let go, the stick returns to the centre.
+void Joystick::OnHoldChanged() {
+  if (!IsHeld()) Write({0, 0});
 }
 
 void Joystick::Move(glm::vec2 axes) {
   PointerDown();
-  if (!held_) return;
+  if (!IsHeld()) return;
   // Clamped as the input clamps the stick; not-a-number counts as the centre.
   for (int i = 0; i < 2; ++i)
     axes[i] = std::isnan(axes[i]) ? 0.0f : std::clamp(axes[i], -1.0f, 1.0f);
@@ -60,8 +40,6 @@ void Joystick::DragTo(glm::vec2 pixels) {
   if (const float length = glm::length(axes); length > 1) axes /= length;
   Move(axes);
 }
-
-void Joystick::OnDisable() { PointerUp(); }
 
 void Joystick::Write(glm::vec2 axes) {
   axes_ = axes;

@@ -17,17 +17,9 @@ class Input;
 class VirtualButton : public PointerTarget {
  public:
   std::string button;
-  Event onPointerDown;
-  Event onPointerUp;
 
-  void PointerDown() override;
-  void PointerUp() override;
-  bool IsHeld() const { return held_; }
-
-  void OnDisable() override;
-
- private:
-  bool held_ = false;
+ protected:
+  void OnHoldChanged() override;
 };
 
 // Axes follow the pointer while it is held and return to the centre when it
@@ -37,26 +29,21 @@ class Joystick : public PointerTarget {
  public:
   glm::vec2 center{160, 160};  // pixels from the bottom-left corner
   float radius = 100;          // pixels
-  Event onPointerDown;
-  Event onMove;       // each change of the axes while held
-  Event onPointerUp;  // the release
+  Event onMove;                // each change of the axes while held; onPointerUp hears the release
 
-  void PointerDown() override;
-  void PointerUp() override;
   // Moves the knob, each axis clamped to -1..1, pressing it first when no
   // pointer is down yet.
   void Move(glm::vec2 axes);
   // The front end's pointer position, in pixels.
   void DragTo(glm::vec2 pixels);
 
-  bool IsHeld() const { return held_; }
   glm::vec2 axes() const { return axes_; }
 
-  void OnDisable() override;
+ protected:
+  void OnHoldChanged() override;
 
  private:
   void Write(glm::vec2 axes);
-  bool held_ = false;
   glm::vec2 axes_{0, 0};
 };
 

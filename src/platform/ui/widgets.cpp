@@ -21,25 +21,25 @@ float Image::DrawnFill() const {
   return std::min(fillAmount, 1.0f);
 }
 
+void PointerTarget::PointerDown() {
+  if (held_ || !MayPress()) return;
+  held_ = true;
+  OnHoldChanged();
+  onPointerDown.Invoke();
+}
+
+void PointerTarget::PointerUp() {
+  if (!held_) return;
+  held_ = false;
+  OnHoldChanged();
+  onPointerUp.Invoke();
+}
+
 bool Button::Press() {
   if (!IsPressable()) return false;
   onClick.Invoke();
   return true;
 }
-
-void Button::PointerDown() {
-  if (held_ || !IsPressable()) return;
-  held_ = true;
-  onPointerDown.Invoke();
-}
-
-void Button::PointerUp() {
-  if (!held_) return;
-  held_ = false;
-  onPointerUp.Invoke();
-}
-
-void Button::OnDisable() { PointerUp(); }
 
 void Toggle::SetIsOn(bool on) {
   if (on == isOn) return;

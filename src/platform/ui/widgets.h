@@ -52,33 +52,41 @@ class RawImage : public Component {
 
 // A widget a pointer can hold: the on-screen controls and held buttons. The
 // front end (or the scenario runner's `down` and `up`) reaches them all alike.
+// A press while held, or while it may not be pressed, is ignored; hidden while
+// held, it lets go, so whatever it drives stops.
 class PointerTarget : public Component {
  public:
-  virtual void PointerDown() = 0;
-  virtual void PointerUp() = 0;
+  Event onPointerDown;
+  Event onPointerUp;
+
+  void PointerDown();
+  void PointerUp();
+  bool IsHeld() const { return held_; }
+
+  void OnDisable() override { PointerUp(); }
+
+ protected:
+  virtual bool MayPress() const { return IsActiveAndEnabled(); }
+  // Called as the hold begins or ends, before the listeners hear of it.
+  virtual void OnHoldChanged() {}
+
+ private:
+  bool held_ = false;
 };
 
 class Button : public PointerTarget {
  public:
   bool interactable = true;
   Event onClick;
-  Event onPointerDown;
-  Event onPointerUp;
 
   bool IsPressable() const { return interactable && IsActiveAndEnabled(); }
-  // A click from the front end; returns whether the button took it.
+  // A click from the front end; returns whether the button took it. Holding,
+  // for buttons that act while held (fire, boost), is reported separately
+  // through PointerDown and PointerUp.
   bool Press();
-  // Holding, for buttons that act while held (fire, boost). A press is
-  // reported separately through Press.
-  void PointerDown() override;
-  void PointerUp() override;
-  bool IsHeld() const { return held_; }
 
-  // A button hidden while held lets go, so whatever it drives stops.
-  void OnDisable() override;
-
- private:
-  bool held_ = false;
+ protected:
+  bool MayPress() const override { return IsPressable(); }
 };
 
 class Toggle : public Component {

@@ -11,8 +11,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/prefs.h"
 #include "support/files.h"
-#include "support/log_capture.h"
-#include "platform/storage/temp_folder.h"
+#include "support/prefs_folder.h"
 
 namespace contrail {
 namespace {
@@ -21,20 +20,7 @@ using testing::Entries;
 using testing::Slurp;
 using testing::Spit;
 
-class PrefsFilesTest : public ::testing::Test {
- protected:
-  std::vector<std::string> CorruptCopies() const {
-    std::vector<std::string> names;
-    for (const std::string& name : Entries(folder_))
-      if (name.starts_with("prefs.json.corrupt-")) names.push_back(name);
-    return names;
-  }
-
-  TempFolder temp_{"contrail-prefs-files"};
-  const fs::path folder_ = temp_.path();
-  const fs::path file_ = folder_ / "prefs.json";
-  testing::LogCapture logged_;
-};
+class PrefsFilesTest : public testing::PrefsFolderTest {};
 
 // None of these may be read: a FIFO would block the start for ever, /dev/zero
 // would fill the memory. Each is moved aside whole, and the store works on.

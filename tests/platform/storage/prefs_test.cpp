@@ -12,10 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/storage/temp_folder.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
-#include "support/log_capture.h"
+#include "support/prefs_folder.h"
 
 namespace contrail {
 namespace {
@@ -29,22 +28,7 @@ bool SameFloat(float a, float b) {
                        : std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
-// A fresh folder holding prefs.json, and the error lines logged meanwhile.
-class PrefsTest : public ::testing::Test {
- protected:
-  std::vector<std::string> CorruptCopies() const {
-    std::vector<std::string> names;
-    for (const std::string& name : Entries(folder_)) {
-      if (name.starts_with("prefs.json.corrupt-")) names.push_back(name);
-    }
-    return names;
-  }
-
-  TempFolder temp_{"contrail-prefs"};
-  const fs::path folder_ = temp_.path();
-  const fs::path file_ = folder_ / "prefs.json";
-  testing::LogCapture logged_;
-};
+class PrefsTest : public testing::PrefsFolderTest {};
 
 TEST_F(PrefsTest, ReadsDefaultsForMissingKeysAndOtherKinds) {
   PreferenceStore store(file_);

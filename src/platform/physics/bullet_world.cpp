@@ -1,0 +1,42 @@
+#include "platform/physics/bullet_world.h"
+
+namespace contrail {
+
+int MaskOf(int group) {
+  constexpr int kAllGroups =
+      kStaticSolid | kStaticTrigger | kKinematicSolid | kDynamicSolid | kBodyTrigger;
+  switch (group) {
+    case kStaticSolid:
+      return kDynamicSolid | kBodyTrigger;
+    case kStaticTrigger:
+      return kKinematicSolid | kDynamicSolid | kBodyTrigger;
+    case kKinematicSolid:
+      return kStaticTrigger | kDynamicSolid | kBodyTrigger;
+    default:  // dynamic solids and triggers on bodies meet everything
+      return kAllGroups;
+  }
+}
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+  if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+      !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+    return false;
+  const int body0 = static_cast<const btCollisionObject*>(p0->m_clientObject)->getUserIndex2();
+  const int body1 = static_cast<const btCollisionObject*>(p1->m_clientObject)->getUserIndex2();
+  return body0 < 0 || body0 != body1;
+}
+
+BulletWorld::BulletWorld() {
+  broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+  // Static objects sleep and get their bounds refreshed only when moved.
+  dynamics.setForceUpdateAllAabbs(false);
+  // Gravity is the physics world's own, applied to each body as it wants it.
+  dynamics.setGravity(btVector3(0, 0, 0));
+  // Bounds stretched along the motion let a plane fly several steps before
+  // its broadphase entry has to move.
+  broadphase.setVelocityPrediction(2);
+  // Simulation islands stay split, as Bullet sets them: unsplit, the solver
+  // gets every contact, the triggers' too, and triggers would push.
+}
+
+}  // namespace contrail

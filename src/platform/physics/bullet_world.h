@@ -1,0 +1,41 @@
+#pragma once
+// Bullet's world as the physics world sets it up: its parts, the broadphase
+// groups and what each meets, the pair filter and the step's settings. The
+// benchmark that times Bullet's own step builds the same one.
+#include <btBulletDynamicsCommon.h>
+
+namespace contrail {
+
+// Broadphase groups. Masks pair every kind that reports something: anything
+// with a dynamic body, and any trigger with a body or meeting one.
+enum PhysicsGroup : int {
+  kStaticSolid = 1,
+  kStaticTrigger = 2,
+  kKinematicSolid = 4,
+  kDynamicSolid = 8,
+  kBodyTrigger = 16,
+};
+
+// The groups a collision object of `group` meets.
+int MaskOf(int group);
+
+// Pairs only what the masks allow, and never two parts of one body (objects
+// carry their body's index as user index 2, -1 when they have none).
+struct PairFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+struct BulletWorld {
+  BulletWorld();
+  BulletWorld(const BulletWorld&) = delete;
+  BulletWorld& operator=(const BulletWorld&) = delete;
+
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  PairFilter filter;
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+};
+
+}  // namespace contrail
