@@ -3,22 +3,26 @@
 
 Usage: bench/table.py REPORT.json OUTPUT.md
 
-Every benchmark in the report gets a row with its median; those named in
-GOALS also get their goal and whether the median meets it. Derived rows (the
-scaling ratio, our share above Bullet, our save against nlohmann-json) follow
-from the medians.
+Every benchmark in the report gets a row with its median (or, for those that
+measure by counters, its counters); those named in GOALS also get their goal
+and whether they meet it. Derived rows (our share above Bullet, the combat
+frame's scaling, our save against nlohmann-json) follow from the medians.
 """
 import json
 import re
 import sys
 
-# name -> (what it measures, goal text, check on the median in ns or counter)
+# The combat frames: name -> (goal text, check on the median in ns)
 GOALS = {
-    "BM_CombatFrame/10": ("combat frame, 10 enemies", "≤ 1 ms", lambda ns: ns <= 1e6),
-    "BM_CombatFrame/100": ("combat frame, 100 enemies", "≤ 2 ms", lambda ns: ns <= 2e6),
-    "BM_CombatFrame/200": ("combat frame, 200 enemies", "≤ 4 ms", lambda ns: ns <= 4e6),
-    "BM_CombatFrame/1000": ("combat frame, 1000 enemies", "≤ 16.7 ms (one 60 Hz frame)",
-                            lambda ns: ns <= 16.7e6),
+    "BM_CombatFrame/enemies:10/speed:25": ("≤ 1 ms", lambda ns: ns <= 1e6),
+    "BM_CombatFrame/enemies:100/speed:25": ("≤ 2 ms", lambda ns: ns <= 2e6),
+    "BM_CombatFrame/enemies:200/speed:25": ("≤ 0.1 ms", lambda ns: ns <= 1e5),
+    "BM_CombatFrame/enemies:200/speed:120": ("≤ 0.1 ms", lambda ns: ns <= 1e5),
+    "BM_CombatFrame/enemies:1000/speed:25": ("≤ 16.7 ms (one 60 Hz frame)",
+                                             lambda ns: ns <= 16.7e6),
+}
+# The others: name -> (what it measures, goal text, check on the median in ns)
+OTHERS = {
     "BM_FrameSteps/10000": ("frame over 10,000 components with a frame step", "≤ 1 ms",
                             lambda ns: ns <= 1e6),
     "BM_TagLookup": ("find 10 tagged objects among 100,000", "≤ 0.1 ms", lambda ns: ns <= 1e5),
@@ -34,6 +38,26 @@ GOALS = {
     "BM_HeadlessDemo": ("the demo scenario, whole program (wall time)", "≤ 1 s",
                         lambda ns: ns <= 1e9),
 }
+SHARE_LIMIT = 0.15  # of the 200-enemy combat frame
+SCALING_LIMIT = 10  # cost(1000) / cost(100)
+FRAME_LIMIT_MS = 16.7  # the desktop frame, one 60 Hz frame
+
+NOTES = (
+    "## Notes\n\n"
+    "`BM_CombatFrame/enemies:N/speed:S` is one frame (one physics step) of the flight range with\n"
+    "N enemy drones at S m/s (25: slower than a step's sweep threshold; 120: as fast as the\n"
+    "planes, so each of their steps may be swept), the player's plane with its aiming cone,\n"
+    "chase mode on and fire held; the median of five runs of 500 frames. Its counters count the\n"
+    "colliders the sync reads and the shapes it builds a frame: only the aiming cone is placed\n"
+    "each step, and no hull is rebuilt. `BM_BulletOnlyFrame` replays a recording of that run\n"
+    "with Bullet alone, set up as the physics world sets it up; the difference is what the game\n"
+    "and our sync add, about half the game's components (the drones' speed holder, the gun's\n"
+    "ray casts, the chase assist) and half the sync walking the records of the bodies and their\n"
+    "colliders. `BM_TrialGround/S` is a new player's run (chase on, fire held) against three AI\n"
+    "planes of skill S/100, over 20 seeds of at most 120 s of game time. `BM_DesktopFlightFrame`\n"
+    "draws the flight range at 1280 × 720 with the gun firing, without waiting for the display;\n"
+    "`bench/run` lends it Xvfb where there is no display, so Mesa's software renderer draws.\n"
+)
 
 UNITS = [(1e9, "s"), (1e6, "ms"), (1e3, "µs"), (1, "ns")]
 
@@ -49,67 +73,124 @@ def to_ns(value, unit):
     return value * {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[unit]
 
 
+def base_name(run_name):
+    return re.sub(r"/(iterations|repeats|min_time|real_time|manual_time)(:[^/]*)?", "", run_name)
+
+
 def medians(report):
+    """The median of each benchmark, or its single run, by name without run options."""
     found = {}
     for b in report["benchmarks"]:
         if b.get("aggregate_name", "median") != "median":
             continue
-        name = re.sub(r"/(iterations|repeats|real_time|min_time)[^/]*", "", b["run_name"])
-        name = re.sub(r"/real_time$", "", name)
-        found[name] = b
+        found.setdefault(base_name(b["run_name"]), b)
     return found
+
+
+def failure(b):
+    if b.get("error_occurred") or b.get("skipped"):
+        return b.get("error_message") or b.get("skip_message") or "skipped"
+    return None
+
+
+def args_of(name):
+    """{'enemies': 200, 'speed': 25} from BM_X/enemies:200/speed:25."""
+    return {k: int(v) for k, v in re.findall(r"/(\w+):(\d+)", name)}
 
 
 def main(report_path, out_path):
     report = json.load(open(report_path))
     found = medians(report)
-    time_of = {n: to_ns(b["real_time"], b["time_unit"]) for n, b in found.items()}
+    time_of = {n: to_ns(b["real_time"], b["time_unit"]) for n, b in found.items() if not failure(b)}
     rows = []
+    done = set()
 
-    def row(name, what, goal, median, met):
+    def row(name, what, goal, median, met=None):
         mark = "" if met is None else (" ✓" if met else " ✗")
         rows.append(f"| {name} | {what} | {goal} | {median}{mark} |")
 
-    for name in sorted(found, key=lambda n: (n.split("/")[0], int(n.split("/")[1]) if "/" in n and n.split("/")[1].isdigit() else 0)):
-        what, goal, check = GOALS.get(name, ("", "none set", None))
-        ns = time_of[name]
-        row(f"`{name}`", what, goal, duration(ns), check(ns) if check else None)
+    def timed(name, what, goal, check):
+        done.add(name)
+        b = found[name]
+        if failure(b):
+            row(f"`{name}`", what, goal, f"not measured ({failure(b)})")
+        else:
+            row(f"`{name}`", what, goal, duration(time_of[name]), check(time_of[name]) if check else None)
 
-    combat = {int(n.split("/")[1]): t for n, t in time_of.items() if n.startswith("BM_CombatFrame/")}
-    if 100 in combat and 1000 in combat:
-        ratio = combat[1000] / combat[100]
-        row("scaling", "combat frame 1000 enemies ÷ 100 enemies", "≤ 12 (near linear)",
-            f"{ratio:.2f}", ratio <= 12)
-    bullet = {n: t for n, t in time_of.items() if "Bullet" in n}
-    share = None
-    for n, t in bullet.items():
-        arg = n.split("/")[1] if "/" in n else None
-        if arg and arg.isdigit() and int(arg) in combat:
-            share = (combat[int(arg)] - t) / combat[int(arg)], arg
-    if share:
-        row("our share above Bullet", f"combat frame minus Bullet alone, {share[1]} enemies",
-            "≤ 50 % of the frame", f"{share[0] * 100:.0f} %", share[0] <= 0.5)
-    else:
-        row("our share above Bullet", "combat frame minus Bullet alone", "≤ 50 % of the frame",
-            "not yet measured (no Bullet-only benchmark)", None)
+    # The combat frame beside Bullet alone, argument for argument.
+    frames = sorted((n for n in found if n.startswith("BM_CombatFrame/")),
+                    key=lambda n: (args_of(n).get("speed", 0), args_of(n).get("enemies", 0)))
+    for name in frames:
+        a = args_of(name)
+        b = found[name]
+        work = ""
+        if "reads" in b and "builds" in b:
+            work = f"; colliders read a frame: {b['reads']:.3g}, shapes built: {b['builds']:.3g}"
+        goal, check = GOALS.get(name, ("none set", None))
+        timed(name, f"combat frame, {a.get('enemies')} enemies at {a.get('speed')} m/s{work}",
+              goal, check)
+        bullet = name.replace("BM_CombatFrame", "BM_BulletOnlyFrame")
+        if bullet in found:
+            timed(bullet, "the same frames stepped by Bullet alone", "reference", None)
+    for name in frames:
+        a = args_of(name)
+        bullet = name.replace("BM_CombatFrame", "BM_BulletOnlyFrame")
+        if a.get("enemies") == 200 and name in time_of and bullet in time_of:
+            share = (time_of[name] - time_of[bullet]) / time_of[name]
+            row("our share above Bullet",
+                f"(combat frame − Bullet alone) ÷ combat frame, 200 enemies at {a['speed']} m/s",
+                f"≤ {SHARE_LIMIT * 100:.0f} %", f"{share * 100:.0f} %", share <= SHARE_LIMIT)
+    small, large = "BM_CombatFrame/enemies:100/speed:25", "BM_CombatFrame/enemies:1000/speed:25"
+    if small in time_of and large in time_of:
+        ratio = time_of[large] / time_of[small]
+        row("scaling", "combat frame, 1000 enemies ÷ 100 enemies", f"≤ {SCALING_LIMIT}",
+            f"{ratio:.2f}", ratio <= SCALING_LIMIT)
+
+    for name, (what, goal, check) in OTHERS.items():
+        if name in found:
+            timed(name, what, goal, check)
     for ours, theirs, limit in (("BM_SaveWrite", "BM_SaveWriteNlohmann", 1.0),
                                 ("BM_SaveRead", "BM_SaveReadNlohmann", 1.5)):
         if ours in time_of and theirs in time_of:
             ratio = time_of[ours] / time_of[theirs]
             row(f"`{ours}` ÷ nlohmann", "our time ÷ nlohmann-json's", f"≤ {limit}",
                 f"{ratio:.2f}", ratio <= limit)
-    if "BM_HeadlessDemo" in found:
-        counters = found["BM_HeadlessDemo"]
-        speed = counters.get("times_real_time")
-        peak = counters.get("peak_MiB")
-        if speed is not None:
-            row("headless speed", "game time played ÷ real time, demo scenario", "≥ 60 ×",
-                f"{speed:.0f} ×", speed >= 60)
-        if peak is not None:
-            row("peak memory", "resident memory of the demo run", "≤ 128 MiB",
-                f"{peak:.1f} MiB", peak <= 128)
-    row("autoplay", "the autoplay playing a level", "—", "not yet built", None)
-    row("desktop frame time", "a frame of the desktop window", "≤ 16.7 ms", "not yet built", None)
+    demo = found.get("BM_HeadlessDemo")
+    if demo and not failure(demo):
+        row("headless speed", "game time played ÷ real time, demo scenario", "≥ 60 ×",
+            f"{demo['times_real_time']:.0f} ×", demo["times_real_time"] >= 60)
+        row("peak memory", "resident memory of the demo run", "≤ 128 MiB",
+            f"{demo['peak_MiB']:.1f} MiB", demo["peak_MiB"] <= 128)
+
+    # Measured by counters, not by time.
+    for name in sorted((n for n in found if n.startswith("BM_TrialGround/")),
+                       key=lambda n: int(n.split("/")[1])):
+        done.add(name)
+        b = found[name]
+        skill = int(name.split("/")[1]) / 100
+        what = f"trial ground against three AI planes of skill {skill:g}: kill rate, time to clear"
+        if failure(b):
+            row(f"`{name}`", what, "none set", f"not measured ({failure(b)})")
+            continue
+        clear = b["median_clear_s"]
+        cleared = f"{clear:.1f} s median" if clear >= 0 else "never all cleared"
+        row(f"`{name}`", what, "none set", f"{b['kill_rate']:.2f}, {cleared}")
+    desktop = found.get("BM_DesktopFlightFrame")
+    if desktop:
+        done.add("BM_DesktopFlightFrame")
+        what = "a frame of the desktop window in flight, median of 600"
+        if failure(desktop):
+            row("`BM_DesktopFlightFrame`", what, f"≤ {FRAME_LIMIT_MS} ms",
+                f"not measured ({failure(desktop)})")
+        else:
+            what += f" (p99 {desktop['p99_ms']:.3g} ms, peak {desktop['peak_rss_mb']:.0f} MB)"
+            row("`BM_DesktopFlightFrame`", what, f"≤ {FRAME_LIMIT_MS} ms",
+                f"{desktop['median_ms']:.3g} ms", desktop["median_ms"] <= FRAME_LIMIT_MS)
+
+    # Whatever else bench/ holds, with no goal yet.
+    for name in found:
+        if name not in done and name not in OTHERS:
+            timed(name, "", "none set", None)
 
     ctx = report["context"]
     with open(out_path, "w") as out:
@@ -123,7 +204,7 @@ def main(report_path, out_path):
             f"{ctx.get('mhz_per_cpu', '?')} MHz, load average "
             f"{', '.join(f'{x:.1f}' for x in ctx.get('load_avg', []))}.\n\n"
             "| Benchmark | Measures | Goal | Median |\n|---|---|---|---|\n")
-        out.write("\n".join(rows) + "\n")
+        out.write("\n".join(rows) + "\n\n" + NOTES)
 
 
 if __name__ == "__main__":
