@@ -1,195 +1,222 @@
 #!/usr/bin/env python3
-"""Writes the table at the top of docs/performance.md from a Google Benchmark
-JSON report:  bench/table.py REPORT.json docs/performance.md
+"""Writes docs/performance.md from a Google Benchmark JSON report.
 
-Every benchmark in the report gets a row with its median (the median of its
-repetitions, or its one run); those with a goal below also say whether they
-meet it. Derived rows follow: the combat frame's scaling, our share above
-Bullet, our save against nlohmann-json, the headless speed and peak memory.
-Everything from the page's first "## " heading on is kept as it is.
+Usage: bench/table.py REPORT.json OUTPUT.md
+
+Every benchmark in the report gets a row with its median (or, for those that
+measure by counters, its counters); those named in GOALS also get their goal
+and whether they meet it. Derived rows (our share above Bullet, the combat
+frame's scaling, our save against nlohmann-json) follow from the medians.
 """
 import json
 import re
 import sys
 
-MS = 1e6
-# (pattern of the benchmark's name, what it measures, goal text, check on ns)
-GOALS = [
-    (r"BM_CombatFrame/enemies:(10|100|200)/.*", "combat frame", "≤ {limit}",
-     lambda ns, m: ns <= {"10": 1, "100": 2, "200": 4}[m.group(1)] * MS),
-    (r"BM_CombatFrame/enemies:1000/.*", "combat frame", "≤ 16.7 ms (one 60 Hz frame)",
-     lambda ns, m: ns <= 16.7 * MS),
-    (r"BM_BulletOnlyFrame/.*", "the same scene stepped by Bullet alone", "reference", None),
-    (r"BM_FrameSteps/10000", "frame over 10,000 components with a frame step", "≤ 1 ms",
-     lambda ns, m: ns <= 1 * MS),
-    (r"BM_TagLookup", "find 10 tagged objects among 100,000", "≤ 0.1 ms",
-     lambda ns, m: ns <= 0.1 * MS),
-    (r"BM_SequenceStartAndResume", "start a timed sequence, one frame to resume and end it",
-     "≤ 2 µs", lambda ns, m: ns <= 2e3),
-    (r"BM_EmptyFrame", "a frame with nothing to do", "≤ 1 µs", lambda ns, m: ns <= 1e3),
-    (r"BM_SaveWrite", "write the initial save as JSON", "≤ nlohmann-json (below)", None),
-    (r"BM_SaveWriteNlohmann", "the same with nlohmann-json (tree → DOM → text)", "reference",
-     None),
-    (r"BM_SaveRead", "read the initial save", "≤ 1.5 × nlohmann-json (below)", None),
-    (r"BM_SaveReadNlohmann", "the same with nlohmann-json (text → DOM → tree)", "reference",
-     None),
-    (r"BM_StartUp", "first start: engine, content, splash scene's first frame, exit save",
-     "≤ 100 ms", lambda ns, m: ns <= 100 * MS),
-    (r"BM_HeadlessDemo", "the demo scenario, whole program (wall time)", "≤ 1 s",
-     lambda ns, m: ns <= 1000 * MS),
-    (r"BM_Autoplay", "the autoplay through every level from a fresh device, whole program",
-     "see below", None),
-    (r"BM_StartToMenu", "process start to the menu's first frame (splash played headless)",
-     "≤ 10 ms", lambda ns, m: ns <= 10 * MS),
-    (r"BM_TrialGround/.*", "the trial ground played by the assist (see below)", "none set", None),
-    (r"BM_DesktopFlightFrame", "600 drawn frames of the flight range (see below)",
-     "median ≤ 16.7 ms", None),
-]
-LIMITS = {"10": "1 ms", "100": "2 ms", "200": "4 ms"}
+# The combat frames: name -> (goal text, check on the median in ns)
+GOALS = {
+    "BM_CombatFrame/enemies:10/speed:25": ("≤ 1 ms", lambda ns: ns <= 1e6),
+    "BM_CombatFrame/enemies:100/speed:25": ("≤ 2 ms", lambda ns: ns <= 2e6),
+    "BM_CombatFrame/enemies:200/speed:25": ("≤ 0.1 ms", lambda ns: ns <= 1e5),
+    "BM_CombatFrame/enemies:200/speed:120": ("≤ 0.1 ms", lambda ns: ns <= 1e5),
+    "BM_CombatFrame/enemies:1000/speed:25": ("≤ 16.7 ms (one 60 Hz frame)",
+                                             lambda ns: ns <= 16.7e6),
+}
+# The others: name -> (what it measures, goal text, check on the median in ns)
+OTHERS = {
+    "BM_FrameSteps/10000": ("frame over 10,000 components with a frame step", "≤ 1 ms",
+                            lambda ns: ns <= 1e6),
+    "BM_TagLookup": ("find 10 tagged objects among 100,000", "≤ 0.1 ms", lambda ns: ns <= 1e5),
+    "BM_SequenceStartAndResume": ("start a timed sequence, one frame to resume and end it",
+                                  "≤ 2 µs", lambda ns: ns <= 2e3),
+    "BM_EmptyFrame": ("a frame with nothing to do", "≤ 1 µs", lambda ns: ns <= 1e3),
+    "BM_SaveWrite": ("write the initial save as JSON", "≤ nlohmann-json's time", None),
+    "BM_SaveWriteNlohmann": ("the same with nlohmann-json (tree → DOM → text)", "reference", None),
+    "BM_SaveRead": ("read the initial save", "≤ 1.5 × nlohmann-json's time", None),
+    "BM_SaveReadNlohmann": ("the same with nlohmann-json (text → DOM → tree)", "reference", None),
+    "BM_StartUp": ("first start: engine, content, splash scene's first frame, exit save",
+                   "≤ 100 ms", lambda ns: ns <= 1e8),
+    "BM_HeadlessDemo": ("the demo scenario, whole program (wall time)", "≤ 1 s",
+                        lambda ns: ns <= 1e9),
+    "BM_StartToMenu": ("process start to the menu's first frame (splash played headless)",
+                       "≤ 10 ms", lambda ns: ns <= 1e7),
+    "BM_Autoplay": ("the autoplay through every level from a fresh device, whole program",
+                    "see the two rows below", None),
+}
+SHARE_LIMIT = 0.15  # of the 200-enemy combat frame
+SCALING_LIMIT = 10  # cost(1000) / cost(100)
+FRAME_LIMIT_MS = 16.7  # the desktop frame, one 60 Hz frame
+
+NOTES = (
+    "## Notes\n\n"
+    "`BM_CombatFrame/enemies:N/speed:S` is one frame (one physics step) of the flight range with\n"
+    "N enemy drones at S m/s (25: slower than a step's sweep threshold; 120: as fast as the\n"
+    "planes, so each of their steps may be swept), the player's plane with its aiming cone,\n"
+    "chase mode on and fire held; the median of five runs of 500 frames. Its counters count the\n"
+    "colliders the sync reads and the shapes it builds a frame: only the aiming cone is placed\n"
+    "each step, and no hull is rebuilt. `BM_BulletOnlyFrame` replays a recording of that run\n"
+    "with Bullet alone, set up as the physics world sets it up; the difference is what the game\n"
+    "and our sync add, about half the game's components (the drones' speed holder, the gun's\n"
+    "ray casts, the chase assist) and half the sync walking the records of the bodies and their\n"
+    "colliders. `BM_TrialGround/S` is a new player's run (chase on, fire held) against three AI\n"
+    "planes of skill S/100, over 20 seeds of at most 120 s of game time. `BM_DesktopFlightFrame`\n"
+    "draws the flight range at 1280 × 720 with the gun firing, without waiting for the display;\n"
+    "`bench/run` lends it Xvfb where there is no display, so Mesa's software renderer draws.\n"
+)
+
+UNITS = [(1e9, "s"), (1e6, "ms"), (1e3, "µs"), (1, "ns")]
 
 
 def duration(ns):
-    for scale, unit in ((1e9, "s"), (1e6, "ms"), (1e3, "µs")):
+    for scale, unit in UNITS:
         if ns >= scale:
             return f"{ns / scale:.3g} {unit}"
     return f"{ns:.3g} ns"
 
 
-def short_name(run_name):
-    return re.sub(r"/(iterations|repeats|min_time|real_time|manual_time|threads)(:[^/]*)?", "",
-                  run_name)
+def to_ns(value, unit):
+    return value * {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[unit]
+
+
+def base_name(run_name):
+    return re.sub(r"/(iterations|repeats|min_time|real_time|manual_time)(:[^/]*)?", "", run_name)
 
 
 def medians(report):
-    runs, aggregates = {}, {}
+    """The median of each benchmark, or its single run, by name without run options."""
+    found = {}
     for b in report["benchmarks"]:
-        name = short_name(b.get("run_name", b["name"]))
-        if b.get("run_type") == "aggregate":
-            if b.get("aggregate_name") == "median":
-                aggregates[name] = b
-        else:
-            runs[name] = b
-    return {**runs, **aggregates}
+        if b.get("aggregate_name", "median") != "median":
+            continue
+        found.setdefault(base_name(b["run_name"]), b)
+    return found
 
 
-def ns_of(b):
-    return b["real_time"] * {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
+def failure(b):
+    if b.get("error_occurred") or b.get("skipped"):
+        return b.get("error_message") or b.get("skip_message") or "skipped"
+    return None
 
 
-COUNTER_KEYS = {"real_time", "cpu_time", "time_unit", "iterations", "name", "run_name",
-                "run_type", "repetitions", "repetition_index", "threads", "family_index",
-                "per_family_instance_index", "aggregate_name", "aggregate_unit",
-                "error_occurred", "error_message"}
+def args_of(name):
+    """{'enemies': 200, 'speed': 25} from BM_X/enemies:200/speed:25."""
+    return {k: int(v) for k, v in re.findall(r"/(\w+):(\d+)", name)}
 
 
-def counters(b):
-    found = [f"{k}={v:.3g}" for k, v in b.items()
-             if k not in COUNTER_KEYS and isinstance(v, (int, float))]
-    return (" (" + ", ".join(found) + ")") if found else ""
-
-
-def table(report):
+def main(report_path, out_path):
+    report = json.load(open(report_path))
     found = medians(report)
+    time_of = {n: to_ns(b["real_time"], b["time_unit"]) for n, b in found.items() if not failure(b)}
     rows = []
+    done = set()
 
     def row(name, what, goal, median, met=None):
         mark = "" if met is None else (" ✓" if met else " ✗")
         rows.append(f"| {name} | {what} | {goal} | {median}{mark} |")
 
-    for name in sorted(found):
+    def timed(name, what, goal, check):
+        done.add(name)
         b = found[name]
-        what, goal, met = "", "none set", None
-        for pattern, text, goal_text, check in GOALS:
-            m = re.fullmatch(pattern, name)
-            if m:
-                what = text
-                goal = goal_text.format(limit=LIMITS.get(m.group(1) if m.groups() else "", ""))
-                if check and not b.get("error_occurred"):
-                    met = check(ns_of(b), m)
-                break
-        if b.get("error_occurred"):
-            row(f"`{name}`", what, goal, f"not measured: {b.get('error_message', 'skipped')}")
+        if failure(b):
+            row(f"`{name}`", what, goal, f"not measured ({failure(b)})")
         else:
-            row(f"`{name}`", what, goal, duration(ns_of(b)) + counters(b), met)
+            row(f"`{name}`", what, goal, duration(time_of[name]), check(time_of[name]) if check else None)
 
-    def combat(kind):
-        out = {}
-        for name, b in found.items():
-            m = re.fullmatch(kind + r"/enemies:(\d+)/speed:(\d+)", name)
-            if m and not b.get("error_occurred"):
-                out[(int(m.group(1)), int(m.group(2)))] = ns_of(b)
-        return out
+    # The combat frame beside Bullet alone, argument for argument.
+    frames = sorted((n for n in found if n.startswith("BM_CombatFrame/")),
+                    key=lambda n: (args_of(n).get("speed", 0), args_of(n).get("enemies", 0)))
+    for name in frames:
+        a = args_of(name)
+        b = found[name]
+        work = ""
+        if "reads" in b and "builds" in b:
+            work = f"; colliders read a frame: {b['reads']:.3g}, shapes built: {b['builds']:.3g}"
+        goal, check = GOALS.get(name, ("none set", None))
+        timed(name, f"combat frame, {a.get('enemies')} enemies at {a.get('speed')} m/s{work}",
+              goal, check)
+        bullet = name.replace("BM_CombatFrame", "BM_BulletOnlyFrame")
+        if bullet in found:
+            timed(bullet, "the same frames stepped by Bullet alone", "reference", None)
+    for name in frames:
+        a = args_of(name)
+        bullet = name.replace("BM_CombatFrame", "BM_BulletOnlyFrame")
+        if a.get("enemies") == 200 and name in time_of and bullet in time_of:
+            share = (time_of[name] - time_of[bullet]) / time_of[name]
+            row("our share above Bullet",
+                f"(combat frame − Bullet alone) ÷ combat frame, 200 enemies at {a['speed']} m/s",
+                f"≤ {SHARE_LIMIT * 100:.0f} %", f"{share * 100:.0f} %", share <= SHARE_LIMIT)
+    small, large = "BM_CombatFrame/enemies:100/speed:25", "BM_CombatFrame/enemies:1000/speed:25"
+    if small in time_of and large in time_of:
+        ratio = time_of[large] / time_of[small]
+        row("scaling", "combat frame, 1000 enemies ÷ 100 enemies", f"≤ {SCALING_LIMIT}",
+            f"{ratio:.2f}", ratio <= SCALING_LIMIT)
 
-    ours, bullet = combat("BM_CombatFrame"), combat("BM_BulletOnlyFrame")
-    slow = sorted({speed for _, speed in ours})[:1]
-    for speed in slow:
-        if (100, speed) in ours and (1000, speed) in ours:
-            ratio = ours[(1000, speed)] / ours[(100, speed)]
-            row("scaling", "combat frame, 1000 enemies ÷ 100", "≤ 12 (near linear)",
-                f"{ratio:.2f}", ratio <= 12)
-    shared = sorted(set(ours) & set(bullet))
-    for key in shared:
-        share = (ours[key] - bullet[key]) / ours[key]
-        row("our share above Bullet", f"combat frame minus Bullet alone, {key[0]} enemies at "
-            f"{key[1]} m/s", "≤ 50 % of the frame", f"{share * 100:.0f} %", share <= 0.5)
-    if not shared:
-        row("our share above Bullet", "combat frame minus Bullet alone", "≤ 50 % of the frame",
-            "not yet measured (no Bullet-only benchmark)")
-    for mine, theirs, limit in (("BM_SaveWrite", "BM_SaveWriteNlohmann", 1.0),
+    for name, (what, goal, check) in OTHERS.items():
+        if name in found:
+            timed(name, what, goal, check)
+    for ours, theirs, limit in (("BM_SaveWrite", "BM_SaveWriteNlohmann", 1.0),
                                 ("BM_SaveRead", "BM_SaveReadNlohmann", 1.5)):
-        if mine in found and theirs in found:
-            ratio = ns_of(found[mine]) / ns_of(found[theirs])
-            row(f"`{mine}` ÷ nlohmann", "our time ÷ nlohmann-json's", f"≤ {limit}",
+        if ours in time_of and theirs in time_of:
+            ratio = time_of[ours] / time_of[theirs]
+            row(f"`{ours}` ÷ nlohmann", "our time ÷ nlohmann-json's", f"≤ {limit}",
                 f"{ratio:.2f}", ratio <= limit)
-    demo = found.get("BM_HeadlessDemo", {})
-    if "times_real_time" in demo:
-        speed = demo["times_real_time"]
+    demo = found.get("BM_HeadlessDemo")
+    if demo and not failure(demo):
         row("headless speed", "game time played ÷ real time, demo scenario", "≥ 60 ×",
-            f"{speed:.0f} ×", speed >= 60)
-    if "peak_MiB" in demo:
-        peak = demo["peak_MiB"]
-        row("peak memory", "resident memory of the headless demo run", "≤ 128 MiB",
-            f"{peak:.1f} MiB", peak <= 128)
-    autoplay = found.get("BM_Autoplay", {})
-    if "game_s_per_s" in autoplay:
-        speed = autoplay["game_s_per_s"]
-        row("autoplay speed", "game seconds per wall second, whole autoplay process",
-            "≥ 3,000", f"{speed:.0f}", speed >= 3000)
-    if "peak_MiB" in autoplay:
-        peak = autoplay["peak_MiB"]
+            f"{demo['times_real_time']:.0f} ×", demo["times_real_time"] >= 60)
+        row("peak memory", "resident memory of the demo run", "≤ 128 MiB",
+            f"{demo['peak_MiB']:.1f} MiB", demo["peak_MiB"] <= 128)
+
+    autoplay = found.get("BM_Autoplay")
+    if autoplay and not failure(autoplay):
+        speed, peak = autoplay["game_s_per_s"], autoplay["peak_MiB"]
+        row("autoplay speed", "game seconds per wall second, whole autoplay process", "≥ 3,000",
+            f"{speed:.0f}", speed >= 3000)
         row("autoplay memory", "peak resident memory of the autoplay process", "≤ 32 MiB",
             f"{peak:.1f} MiB", peak <= 32)
-    desktop = found.get("BM_DesktopFlightFrame", {})
-    if "median_ms" in desktop and not desktop.get("error_occurred"):
-        row("desktop frame time", "a drawn frame of the flight range", "≤ 16.7 ms",
-            f"{desktop['median_ms']:.1f} ms (p99 {desktop.get('p99_ms', 0):.1f} ms)",
-            desktop["median_ms"] <= 16.7)
-    else:
-        row("desktop frame time", "a drawn frame of the flight range", "≤ 16.7 ms",
-            "not measured by this run (needs a display; see below)")
-    return rows
 
+    # Measured by counters, not by time.
+    for name in sorted((n for n in found if n.startswith("BM_TrialGround/")),
+                       key=lambda n: int(n.split("/")[1])):
+        done.add(name)
+        b = found[name]
+        skill = int(name.split("/")[1]) / 100
+        what = f"trial ground against three AI planes of skill {skill:g}: kill rate, time to clear"
+        if failure(b):
+            row(f"`{name}`", what, "none set", f"not measured ({failure(b)})")
+            continue
+        clear = b["median_clear_s"]
+        cleared = f"{clear:.1f} s median" if clear >= 0 else "never all cleared"
+        row(f"`{name}`", what, "none set", f"{b['kill_rate']:.2f}, {cleared}")
+    desktop = found.get("BM_DesktopFlightFrame")
+    if desktop:
+        done.add("BM_DesktopFlightFrame")
+        what = "a frame of the desktop window in flight, median of 600"
+        if failure(desktop):
+            row("`BM_DesktopFlightFrame`", what, f"≤ {FRAME_LIMIT_MS} ms",
+                f"not measured ({failure(desktop)})")
+        else:
+            what += f" (p99 {desktop['p99_ms']:.3g} ms, peak {desktop['peak_rss_mb']:.0f} MB)"
+            row("`BM_DesktopFlightFrame`", what, f"≤ {FRAME_LIMIT_MS} ms",
+                f"{desktop['median_ms']:.3g} ms", desktop["median_ms"] <= FRAME_LIMIT_MS)
 
-def main(report_path, page_path):
-    report = json.load(open(report_path))
-    try:
-        page = open(page_path).read()
-    except FileNotFoundError:
-        page = ""
-    kept = page[page.index("\n## ") + 1:] if "\n## " in page else ""
+    # Whatever else bench/ holds, with no goal yet.
+    for name in found:
+        if name not in done and name not in OTHERS:
+            timed(name, "", "none set", None)
+
     ctx = report["context"]
-    head = (
-        "# Performance\n\n"
-        "Every benchmark of `bench/` with its goal and its measured median, written by\n"
-        "`bench/run` (which builds and runs `build/contrail_bench`; run it again to\n"
-        "refresh this table). ✓ meets the goal, ✗ misses it. Timings are wall time;\n"
-        "a machine shared with other work makes them noisy.\n\n"
-        f"Measured {ctx.get('date', '')} on {ctx.get('num_cpus', '?')} threads at "
-        f"{ctx.get('mhz_per_cpu', '?')} MHz, load average "
-        f"{', '.join(f'{x:.1f}' for x in ctx.get('load_avg', []))}.\n\n"
-        "| Benchmark | Measures | Goal | Median |\n|---|---|---|---|\n")
-    with open(page_path, "w") as out:
-        out.write(head + "\n".join(table(report)) + "\n" + ("\n" + kept if kept else ""))
+    with open(out_path, "w") as out:
+        out.write(
+            "# Performance\n\n"
+            "Every benchmark of `bench/` with its goal and its measured median, written by\n"
+            "`bench/run` (which builds and runs `build/contrail_bench`; run it again to\n"
+            "refresh this page). ✓ meets the goal, ✗ misses it. Timings are wall time;\n"
+            "a machine shared with other work makes them noisy.\n\n"
+            f"Measured {ctx.get('date', '')} on {ctx.get('num_cpus', '?')} CPUs at "
+            f"{ctx.get('mhz_per_cpu', '?')} MHz, load average "
+            f"{', '.join(f'{x:.1f}' for x in ctx.get('load_avg', []))}.\n\n"
+            "| Benchmark | Measures | Goal | Median |\n|---|---|---|---|\n")
+        out.write("\n".join(rows) + "\n\n" + NOTES)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 // The menu scene: main menu, plane and skin carousels, level grid and loading
 // screen, one panel at a time under the screen switcher.
+#include <cmath>
+#include <glm/trigonometric.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,9 +20,9 @@
 #include "menu/settings_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/ui/widgets.h"
 #include "platform/math/look_rotation.h"
 #include "platform/render/camera.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail::content {
 namespace {
@@ -61,19 +63,31 @@ SceneObject& BuildLoadingPanel(World& world, SceneObject& canvas) {
 
 namespace {
 
-// The carousel's stage stands above the ground; the hangar camera looks over
-// it at the landscape the menus stand in.
-constexpr glm::vec3 kStage{0.0f, 3.0f, 0.0f};
+// The hangar camera looks over the landscape the menus stand in.
+constexpr glm::vec3 kEye{6.0f, 12.0f, -24.0f};
+constexpr glm::vec3 kLookAt{-20.0f, 43.0f, 200.0f};
+// The stage the carousels show the plane models on stands in the camera's
+// view right of the centred panels (camera right, up, forward, in metres),
+// far enough for a plane to fit in the strip beside them, turned about the
+// vertical from the camera's heading so the plane shows its nose and a wing.
+constexpr glm::vec3 kStageInView{25.0f, -2.0f, 40.0f};
+constexpr float kStageTurn = 235.0f;  // degrees
 
-void AddHangarCamera(World& world) {
+Transform& AddHangarCamera(World& world) {
   SceneObject& eye = world.CreateObject("HangarCamera");
   eye.SetTag(std::string(Camera::kMainTag));
-  const glm::vec3 at = kStage + glm::vec3(6.0f, 9.0f, -24.0f);
-  eye.transform().localPosition = at;
-  const glm::vec3 lookAt = kStage + glm::vec3(-20.0f, 40.0f, 200.0f);
-  if (auto facing = LookRotation(lookAt - at, {0.0f, 1.0f, 0.0f}))
+  eye.transform().localPosition = kEye;
+  if (auto facing = LookRotation(kLookAt - kEye, {0.0f, 1.0f, 0.0f}))
     eye.transform().localRotation = *facing;
   eye.AddComponent<Camera>().fieldOfView = 50.0f;
+  return eye.transform();
+}
+
+void PlaceStage(SceneObject& stage, const Transform& eye) {
+  stage.transform().localPosition = eye.TransformPoint(kStageInView);
+  const glm::vec3 heading = eye.forward();
+  const float yaw = glm::degrees(std::atan2(heading.x, heading.z));
+  stage.transform().SetLocalEulerAngles({0.0f, yaw + kStageTurn, 0.0f});
 }
 
 }  // namespace
@@ -82,11 +96,9 @@ void BuildMenu(World& world) {
   BuildSoundManager(world);
   SceneObject& canvas = world.CreateObject("MenuCanvas");
   canvas.AddComponent<Canvas>();
-  // The stage the carousels show the plane models on.
   SceneObject& stage = world.CreateObject("parentObj");
-  stage.transform().localPosition = kStage;
   SceneObject& garage = world.CreateObject("GarageScene");
-  AddHangarCamera(world);
+  PlaceStage(stage, AddHangarCamera(world));
 
   MainUIHandler& ui = world.CreateObject("MainUIHandler").AddComponent<MainUIHandler>();
   MainMenu& mainMenu = world.CreateObject("MainMenu").AddComponent<MainMenu>();

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,10 +17,15 @@
 #include "data/game_data_handler.h"
 #include "data/game_manager_t20.h"
 #include "data/pref_keys.h"
+#include "frontend/letterbox.h"
+#include "frontend/ui_layout.h"
+#include "frontend/view_math.h"
 #include "menu/main_ui_handler.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/ui/widget_lookup.h"
+#include "platform/render/mesh_filter.h"
 #include "platform/ui/widgets.h"
 #include "support/engine_test.h"
 #include "support/offline_promotion.h"
@@ -106,6 +115,42 @@ TEST_F(MenuSceneTest, ThePlayersPicksReachTheSelectionManagerThePlaneAndTheLevel
   EXPECT_EQ(Interstitials(), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(world().activeSceneName(), "GamePlay");
   EXPECT_TRUE(testing::WithoutOfflinePromotion(logged.errors()).empty());
+}
+
+// Each plane the carousels show stands wholly in the hangar camera's view
+// and clear of the panel in front of it, one model at a time.
+TEST_F(MenuSceneTest, ThePlaneOnShowStandsInTheCamerasViewBesideThePanel) {
+  const frontend::CameraView view =
+      frontend::ViewOf(*Named("HangarCamera")->GetComponent<Camera>(), glm::vec3(0.0f));
+  // Where the model on show falls behind a panel or off the screen, if it does.
+  const auto hidden = [&](const SceneObject& plane) -> std::optional<glm::vec2> {
+    const SceneObject& body = *plane.Find("Body");
+    const frontend::Rect screen{0, 0, frontend::kLogicalWidth, frontend::kLogicalHeight};
+    const std::vector<frontend::UiItem> items = frontend::LayOut(world(), true);
+    for (const glm::vec3& vertex : body.GetComponent<MeshFilter>()->sharedMesh->vertices) {
+      const glm::vec4 clip =
+          view.projection * view.view * glm::vec4(body.transform().TransformPoint(vertex), 1.0f);
+      const glm::vec2 pixel = (glm::vec2(clip) / clip.w + 1.0f) / 2.0f *
+                              glm::vec2(frontend::kLogicalWidth, frontend::kLogicalHeight);
+      if (clip.w <= 0 || !screen.Contains(pixel)) return pixel;
+      for (const frontend::UiItem& item : items)
+        if (item.role == frontend::Role::Backdrop && item.rect.Contains(pixel)) return pixel;
+    }
+    return std::nullopt;
+  };
+  Click("Play");
+  SceneObject& stage = *Named("parentObj");
+  for (std::size_t shown = 0; shown < stage.childCount(); ++shown) {
+    SCOPED_TRACE(shown);
+    for (std::size_t i = 0; i < stage.childCount(); ++i)
+      EXPECT_EQ(stage.child(i).activeInHierarchy(), i == shown);
+    const std::optional<glm::vec2> at = hidden(stage.child(shown));
+    EXPECT_FALSE(at) << "hidden at " << at->x << ", " << at->y;
+    Click("OnNextClick");
+  }
+  Click("selectButton");  // the skin screen shows the same model
+  const std::optional<glm::vec2> at = hidden(stage.child(0));
+  EXPECT_FALSE(at) << "hidden at " << at->x << ", " << at->y;
 }
 
 TEST_F(MenuSceneTest, TheGlowingPlanesSkinsAlsoSetItsEmissionMap) {

@@ -114,44 +114,28 @@ void SequenceScheduler::Finish(std::uint32_t slot) {
   }
 }
 
-void SequenceScheduler::AddWait(Wait wait) { waits_.push_back(std::move(wait)); }
+void SequenceScheduler::AddWait(std::uint32_t slot, WaitKind kind, double until, SequenceRef target,
+                                std::function<bool()> condition) {
+  waits_.push_back(
+      {slot, slots_[slot].generation, kind, clock_.frame, until, target, std::move(condition)});
+}
 
 void SequenceScheduler::WaitGame(std::uint32_t slot, double seconds) {
-  AddWait({slot,
-           slots_[slot].generation,
-           WaitKind::GameTime,
-           clock_.frame,
-           clock_.gameTime + std::max(seconds, 0.0),
-           {},
-           {}});
+  AddWait(slot, WaitKind::GameTime, clock_.gameTime + std::max(seconds, 0.0));
 }
 
 void SequenceScheduler::WaitReal(std::uint32_t slot, double seconds) {
-  AddWait({slot,
-           slots_[slot].generation,
-           WaitKind::RealTime,
-           clock_.frame,
-           clock_.realTime + std::max(seconds, 0.0),
-           {},
-           {}});
+  AddWait(slot, WaitKind::RealTime, clock_.realTime + std::max(seconds, 0.0));
 }
 
-void SequenceScheduler::WaitFrame(std::uint32_t slot) {
-  AddWait({slot, slots_[slot].generation, WaitKind::Frame, clock_.frame, 0, {}, {}});
-}
+void SequenceScheduler::WaitFrame(std::uint32_t slot) { AddWait(slot, WaitKind::Frame); }
 
 void SequenceScheduler::WaitCondition(std::uint32_t slot, std::function<bool()> condition) {
-  AddWait({slot,
-           slots_[slot].generation,
-           WaitKind::Condition,
-           clock_.frame,
-           0,
-           {},
-           std::move(condition)});
+  AddWait(slot, WaitKind::Condition, 0, {}, std::move(condition));
 }
 
 void SequenceScheduler::WaitSequence(std::uint32_t slot, SequenceRef target) {
-  AddWait({slot, slots_[slot].generation, WaitKind::Sequence, clock_.frame, 0, target, {}});
+  AddWait(slot, WaitKind::Sequence, 0, target);
 }
 
 bool SequenceScheduler::IsDue(const Wait& wait) {

@@ -118,7 +118,9 @@ class SequenceScheduler {
   void End(std::uint32_t slot);
   void Finish(std::uint32_t slot);
   bool IsDue(const Wait& wait);
-  void AddWait(Wait wait);
+  // A wait of `slot`'s sequence as it stands now, begun this frame.
+  void AddWait(std::uint32_t slot, WaitKind kind, double until = 0, SequenceRef target = {},
+               std::function<bool()> condition = {});
 
   const Clock& clock_;
   SlotPool<Slot> slots_;

@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -47,38 +46,38 @@ bool IsOpenable(std::string_view address) {
   return !HostOf(rest.substr(0, rest.find_first_of("/?#"))).empty();
 }
 
-// The address as it can go on one log line: bytes that are not visible
-// ASCII (a newline, a space) are written as \xNN.
-std::string Printable(std::string_view address) {
+bool IsUnreserved(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '.' || c == '_' || c == '~';
+}
+
+// `text` with every byte that `keep` refuses written as `prefix` and two hex `digits`.
+std::string Escaped(std::string_view text, bool (*keep)(char), std::string_view prefix,
+                    const char (&digits)[17]) {
   std::string out;
-  for (const char c : address) {
-    if (IsVisibleAscii(c)) {
+  for (const char c : text) {
+    if (keep(c)) {
       out += c;
       continue;
     }
-    char escaped[5];
-    std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
-    out += escaped;
+    const auto byte = static_cast<unsigned char>(c);
+    out += prefix;
+    out += digits[byte >> 4];
+    out += digits[byte & 0xf];
   }
   return out;
+}
+
+// The address as it can go on one log line: bytes that are not visible
+// ASCII (a newline, a space) are written as \xNN.
+std::string Printable(std::string_view address) {
+  return Escaped(address, IsVisibleAscii, "\\x", "0123456789abcdef");
 }
 
 }  // namespace
 
 std::string PercentEncode(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                            (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out += c;
-      continue;
-    }
-    char escaped[4];
-    std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
-    out += escaped;
-  }
-  return out;
+  return Escaped(text, IsUnreserved, "%", "0123456789ABCDEF");
 }
 
 AddressOpener::AddressOpener(Mode mode) : mode_(mode) {}

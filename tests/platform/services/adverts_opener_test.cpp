@@ -75,6 +75,25 @@ TEST_F(OpenerTest, RefusesAnythingButAPlainWebAddress) {
   }
 }
 
+// A refused address is logged with its unsafe bytes as \xNN; a store id goes
+// into an address percent-encoded, all but the unreserved characters.
+TEST_F(OpenerTest, EscapesWhatCannotStandAsItIs) {
+  AddressOpener opener;
+  EXPECT_FALSE(opener.Open("https://example.org/a b\n\xc3\xa4"));
+  EXPECT_EQ(logged.lines().back(),
+            "error: refusing to open address: https://example.org/a\\x20b\\x0a\\xc3\\xa4");
+  const struct {
+    const char* id;
+    const char* encoded;
+  } cases[] = {
+      {"com.example.Game-2_x~y", "com.example.Game-2_x~y"},
+      {"a b&c=d/e?", "a%20b%26c%3Dd%2Fe%3F"},
+      {"\xc3\xa4\x7f", "%C3%A4%7F"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PercentEncode(c.id), c.encoded) << c.id;
+}
+
 TEST_F(OpenerTest, AcceptsAndReportsWebAddresses) {
   const std::string accepted[] = {
       "https://example.org/a?b=c",
