@@ -58,7 +58,7 @@ def medians(report):
     for b in report["benchmarks"]:
         if b.get("aggregate_name", "median") != "median":
             continue
-        name = re.sub(r"/(iterations|repeats|real_time|min_time)[^/]*", "", b["run_name"])
+        name = re.sub(r"/(iterations|repeats|real_time|manual_time|min_time)[^/]*", "", b["run_name"])
         name = re.sub(r"/real_time$", "", name)
         found[name] = b
     return found
