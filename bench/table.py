@@ -87,7 +87,8 @@ def medians(report):
     for b in report["benchmarks"]:
         if b.get("aggregate_name", "median") != "median":
             continue
-        found.setdefault(base_name(b["run_name"]), b)
+        # The median aggregate, where there are repetitions, comes after the runs.
+        found[base_name(b["run_name"])] = b
     return found
 
 

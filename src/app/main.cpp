@@ -1,246 +1,30 @@
-// contrail: opens the game's window, runs a scenario headless, lets the game
-// play itself (also what it does given no command and no display).
+// contrail: runs the headless commands (the autoplay, also what it does given
+// no command and no display; the demo; scenarios) and hands those that open a
+// window to contrail-window, found beside it, with the same arguments.
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
-#include "app/desktop_game.h"
-#include "app/scenario_runner.h"
-#include "autoplay/autoplay.h"
-#include "platform/services/settings.h"
+#include "app/commands.h"
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "usage: contrail [OPTIONS] [play | demo | scenario FILE | autoplay]\n"
-    "  (no command)      play in a window when a display is present,\n"
-    "                    else the autoplay\n"
-    "  play              play in a window\n"
-    "  demo              play the headless demo scenario\n"
-    "  scenario FILE     play a scenario headless (FILE - reads standard input)\n"
-    "  autoplay          the game plays itself from the menu through every level\n"
-    "                    (headless; exit status 0 when every level was completed)\n"
-    "options:\n"
-    "  --data-dir DIR    use DIR as the data folder and keep it (scenarios\n"
-    "                    otherwise get a temporary one; the window the\n"
-    "                    player's data folder)\n"
-    "  --set NAME=VALUE  change a setting; repeatable\n"
-    "  --scene NAME      play: start in scene NAME\n"
-    "  --screenshot FILE play: write a PNG of the window, then end\n"
-    "  --after SECONDS   play: game time before the screenshot (default 1)\n"
-    "  --frames N        play: end after N frames and print the frame times\n"
-    "  --no-vsync        play: do not wait for the display between frames\n"
-    "  --scenario FILE   play a scenario in a window, to watch it\n"
-    "  --levels A-B      autoplay: play levels A to B (A alone: just A)\n"
-    "  --seed N          autoplay: varies the planes and paint schemes chosen\n"
-    "  --window          autoplay: in a window, to watch\n"
-    "  --repeat N        autoplay: N runs in one process, seeds N, N+1, ...\n"
-    "  --serve-root DIR  let serve hand out folders inside DIR too; repeatable\n"
-    "                    (otherwise only the scenario's folder and the\n"
-    "                    temporary folder)\n"
-    "  --help            show this text\n";
-
-constexpr int kUsageError = 2;
-
-enum class Command { Default, Play, Demo, Scenario, WatchScenario, Autoplay };
-
-struct CommandLine {
-  Command command = Command::Default;
-  std::optional<std::string> scenarioFile;
-  contrail::RunnerOptions options;
-  contrail::DesktopGameOptions desktop;
-  contrail::autoplay::Options autoplay;
-  bool window = false;
-  int repeat = 1;
-};
-
-bool ParseNumber(std::string_view text, double& value) {
-  try {
-    std::size_t used = 0;
-    value = std::stod(std::string(text), &used);
-    return used == text.size() && value >= 0;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
-// "A-B" or "A": whole numbers, A <= B.
-bool ParseLevels(std::string_view text, int& first, int& last) {
-  const std::size_t dash = text.find('-');
-  double a = 0;
-  double b = 0;
-  if (!ParseNumber(text.substr(0, dash), a)) return false;
-  if (dash == std::string_view::npos)
-    b = a;
-  else if (!ParseNumber(text.substr(dash + 1), b))
-    return false;
-  if (a != static_cast<int>(a) || b != static_cast<int>(b) || a > b || b > 1000) return false;
-  first = static_cast<int>(a);
-  last = static_cast<int>(b);
-  return true;
-}
-
-enum class Parsed { Run, Help, UsageError, BadSetting };
-
-Parsed Parse(int argc, char** argv, CommandLine& line) {
-  std::vector<std::string_view> positional;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--help" || arg == "-h") return Parsed::Help;
-    if (arg == "--data-dir" && hasValue) {
-      line.options.dataFolder = argv[++i];
-    } else if (arg == "--serve-root" && hasValue) {
-      line.options.serveRoots.emplace_back(argv[++i]);
-    } else if (arg == "--set" && hasValue) {
-      // Checked here so a misspelt name stops the program before it starts.
-      if (!contrail::Settings().Apply(argv[i + 1])) return Parsed::BadSetting;
-      line.options.settings.emplace_back(argv[++i]);
-    } else if (arg == "--scene" && hasValue) {
-      line.desktop.scene = argv[++i];
-    } else if (arg == "--screenshot" && hasValue) {
-      line.desktop.window.screenshot = argv[++i];
-    } else if (arg == "--after" && hasValue) {
-      if (!ParseNumber(argv[++i], line.desktop.window.screenshotAfter)) return Parsed::UsageError;
-    } else if (arg == "--frames" && hasValue) {
-      double frames = 0;
-      if (!ParseNumber(argv[++i], frames) || frames < 1 || frames > 1e7) return Parsed::UsageError;
-      line.desktop.window.measureFrames = static_cast<int>(frames);
-    } else if (arg == "--scenario" && hasValue) {
-      line.command = Command::WatchScenario;
-      line.scenarioFile = argv[++i];
-    } else if (arg == "--levels" && hasValue) {
-      if (!ParseLevels(argv[++i], line.autoplay.firstLevel, line.autoplay.lastLevel))
-        return Parsed::UsageError;
-    } else if (arg == "--seed" && hasValue) {
-      double seed = 0;
-      if (!ParseNumber(argv[++i], seed) || seed != static_cast<std::uint32_t>(seed))
-        return Parsed::UsageError;
-      line.autoplay.seed = static_cast<std::uint32_t>(seed);
-    } else if (arg == "--repeat" && hasValue) {
-      double runs = 0;
-      if (!ParseNumber(argv[++i], runs) || runs < 1 || runs > 10000 ||
-          runs != static_cast<int>(runs))
-        return Parsed::UsageError;
-      line.repeat = static_cast<int>(runs);
-    } else if (arg == "--window") {
-      line.window = true;
-    } else if (arg == "--no-vsync") {
-      line.desktop.window.vsync = false;
-    } else if (arg.starts_with("--")) {
-      return Parsed::UsageError;
-    } else {
-      positional.push_back(arg);
-    }
-  }
-  if (positional.empty()) return Parsed::Run;
-  if (line.command == Command::WatchScenario) return Parsed::UsageError;
-  if (positional.size() == 1 && positional[0] == "play") {
-    line.command = Command::Play;
-    return Parsed::Run;
-  }
-  if (positional.size() == 1 && positional[0] == "demo") {
-    line.command = Command::Demo;
-    return Parsed::Run;
-  }
-  if (positional.size() == 1 && positional[0] == "autoplay") {
-    line.command = Command::Autoplay;
-    return Parsed::Run;
-  }
-  if (positional.size() == 2 && positional[0] == "scenario") {
-    line.command = Command::Scenario;
-    line.scenarioFile = std::string(positional[1]);
-    return Parsed::Run;
-  }
-  return Parsed::UsageError;
-}
-
-int RunFile(const std::filesystem::path& file, contrail::RunnerOptions& options) {
-  const auto cannotRead = [&](int reason) {
-    std::cout << "fail: cannot read " << file.string() << ": " << std::strerror(reason) << '\n';
-    return 1;
-  };
-  // A folder opens as a stream on Linux, and then reads as empty.
-  std::error_code ignored;
-  if (std::filesystem::is_directory(file, ignored)) return cannotRead(EISDIR);
-  std::ifstream in(file);
-  if (!in) return cannotRead(errno);
-  options.baseFolder = file.parent_path().empty() ? "." : file.parent_path();
-  return contrail::RunScenario(in, std::cout, options);
-}
-
-// Plays a scenario as the runner does, each frame drawn in a window.
-int WatchScenario(CommandLine& line) {
-  const auto window = contrail::frontend::DesktopWindow::Open(line.desktop.window);
-  if (!window) return 1;
-  line.options.runFrame = [&](contrail::Engine& engine, double dt) { window->Frame(engine, dt); };
-  line.options.beforeEngineEnds = [&](contrail::Engine& engine) { window->Forget(engine); };
-  const int status = RunFile(*line.scenarioFile, line.options);
-  return window->ok() ? status : 1;
-}
-
-// The table goes to standard output after the progress lines; in a window
-// each frame is drawn (and paced by the display), so a person can watch.
-int Autoplay(CommandLine& line) {
-  contrail::autoplay::Options& options = line.autoplay;
-  options.dataFolder = line.options.dataFolder;
-  options.settings = line.options.settings;
-  options.progressBar = isatty(STDOUT_FILENO) == 1;
-  std::unique_ptr<contrail::frontend::DesktopWindow> window;
-  if (line.window) {
-    window = contrail::frontend::DesktopWindow::Open(line.desktop.window);
-    if (!window) return 1;
-    options.runFrame = [&](contrail::Engine& engine, double dt) { window->Frame(engine, dt); };
-    options.beforeEngineEnds = [&](contrail::Engine& engine) { window->Forget(engine); };
-  }
-  bool allCompleted = true;
-  const std::uint32_t firstSeed = options.seed;
-  for (int run = 0; run < line.repeat; ++run) {
-    options.seed = firstSeed + static_cast<std::uint32_t>(run);
-    if (line.repeat > 1)
-      std::cout << "run " << run + 1 << " of " << line.repeat << ", seed " << options.seed << '\n';
-    const contrail::autoplay::Report report = contrail::autoplay::Run(options, std::cout);
-    contrail::autoplay::PrintTable(report, std::cout);
-    allCompleted = allCompleted && report.allCompleted();
-  }
-  return allCompleted ? 0 : 1;
+int StartWindowProgram(contrail::app::CommandLine&, char** argv) {
+  std::error_code error;
+  std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) program = argv[0];
+  program.replace_filename("contrail-window");
+  argv[0] = const_cast<char*>("contrail-window");
+  execv(program.c_str(), argv);
+  std::cerr << "error: cannot start " << program.string() << ": " << std::strerror(errno) << '\n';
+  return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  CommandLine line;
-  switch (Parse(argc, argv, line)) {
-    case Parsed::Help:
-      std::cout << kUsage;
-      return 0;
-    case Parsed::UsageError:
-      std::cerr << kUsage;
-      return kUsageError;
-    case Parsed::BadSetting:
-      return kUsageError;
-    case Parsed::Run:
-      break;
-  }
-  if (line.command == Command::Play ||
-      (line.command == Command::Default && contrail::frontend::DisplayAvailable())) {
-    line.desktop.dataFolder = line.options.dataFolder;
-    line.desktop.settings = line.options.settings;
-    return contrail::RunDesktopGame(line.desktop);
-  }
-  if (line.command == Command::WatchScenario) return WatchScenario(line);
-  if (line.command == Command::Autoplay || line.command == Command::Default) return Autoplay(line);
-  if (!line.scenarioFile)
-    return RunFile(std::filesystem::path(CONTRAIL_SOURCE_DIR) / "scenarios" / "demo.scenario",
-                   line.options);
-  if (*line.scenarioFile == "-") return contrail::RunScenario(std::cin, std::cout, line.options);
-  return RunFile(*line.scenarioFile, line.options);
+  return contrail::app::RunProgram(argc, argv, StartWindowProgram);
 }

@@ -38,6 +38,7 @@ constexpr Panel kPanels[] = {
 constexpr std::int64_t kChaseRetryFrames = 45;  // the toggle shows within a frame or two
 constexpr double kBreakOffAfter = 30.0;         // game seconds chasing without a kill
 constexpr double kExtendFor = 8.0;              // game seconds flying straight away
+constexpr float kPullOutSeconds = 4.5f;         // a dive is left this long before the ground
 constexpr float kLowAltitude = 40.0f;           // the planes' pull-up sign shows from here down
 constexpr float kRecoveredAltitude = 250.0f;    // after a pull-up, climb to here
 constexpr float kOnGround = 5.0f;               // altitude read on the runway
@@ -116,8 +117,11 @@ void Pilot::Fly(AircraftController& plane) {
     if (TakeOff(plane)) return;
     // The pull-up sign cancels the chase; climb well away before the next
     // pass, or the chase dives straight back to the sign.
-    // Not every mission arms the sign, so a dive near the ground counts too.
-    const bool diving = plane.Altitude() < kLowAltitude && plane.PitchAngle() > 0.05f;
+    // Not every mission arms the sign, so a dive that would meet the ground
+    // within a few seconds counts too: the chase dives steeply at trucks.
+    const float sink = plane.ForwardSpeed() * std::sin(plane.PitchAngle());
+    const bool diving = plane.PitchAngle() > 0.05f && (plane.Altitude() < kLowAltitude ||
+                                                       plane.Altitude() < sink * kPullOutSeconds);
     if (Shown(world_, "PullUpStamp") || diving) recovering_ = true;
     if (recovering_ && plane.Altitude() > kRecoveredAltitude) recovering_ = false;
     if (recovering_) {

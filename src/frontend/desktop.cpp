@@ -328,12 +328,6 @@ void DesktopWindow::Frame(Engine& engine, double dtReal) { parts_->Frame(engine,
 void DesktopWindow::Forget(Engine&) { parts_->Forget(); }
 bool DesktopWindow::ok() const { return parts_->ok(); }
 
-bool DisplayAvailable() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 && *x11) || (wayland && *wayland);
-}
-
 int RunDesktop(Engine& engine, const DesktopOptions& options) {
   const std::unique_ptr<DesktopWindow> window = DesktopWindow::Open(options);
   if (!window) return 1;

@@ -2,6 +2,7 @@
 // The desktop game: a resizable SDL2 window with an OpenGL 3.3 core context
 // (through libepoxy) that draws the world and its widgets each frame, plays
 // its sound, and turns keyboard and mouse into the engine's input.
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -25,7 +26,12 @@ struct DesktopOptions {
 };
 
 // True when a window can be opened: a display is named in the environment.
-bool DisplayAvailable();
+// Inline, so the headless program asks without linking the front end.
+inline bool DisplayAvailable() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
 
 class DesktopWindow {
  public:
