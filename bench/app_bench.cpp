@@ -55,7 +55,7 @@ void BM_HeadlessDemo(benchmark::State& state) {
     if (child == 0) {
       dup2(pipeEnds[1], STDOUT_FILENO);
       close(pipeEnds[0]);
-      execl(CONTRAIL_BINARY, "contrail", static_cast<char*>(nullptr));
+      execl(CONTRAIL_BINARY, "contrail", "demo", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(pipeEnds[1]);

@@ -92,7 +92,8 @@ def table(report):
         mark = "" if met is None else (" ✓" if met else " ✗")
         rows.append(f"| {name} | {what} | {goal} | {median}{mark} |")
 
-    for name in sorted(found):
+    natural = lambda name: re.sub(r"\d+", lambda d: d.group().zfill(8), name)
+    for name in sorted(found, key=natural):
         b = found[name]
         what, goal, met = "", "none set", None
         for pattern, text, goal_text, check in GOALS:
