@@ -21,8 +21,14 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
   if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
       !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
     return false;
-  const int body0 = static_cast<const btCollisionObject*>(p0->m_clientObject)->getUserIndex2();
-  const int body1 = static_cast<const btCollisionObject*>(p1->m_clientObject)->getUserIndex2();
+  const auto* object0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+  const auto* object1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+  const bool triggerOnGround =
+      (p0->m_collisionFilterGroup == kBodyTrigger && object1->getUserIndex3() == kGroundMark) ||
+      (p1->m_collisionFilterGroup == kBodyTrigger && object0->getUserIndex3() == kGroundMark);
+  if (triggerOnGround) return false;
+  const int body0 = object0->getUserIndex2();
+  const int body1 = object1->getUserIndex2();
   return body0 < 0 || body0 != body1;
 }
 

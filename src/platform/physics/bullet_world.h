@@ -19,8 +19,15 @@ enum PhysicsGroup : int {
 // The groups a collision object of `group` meets.
 int MaskOf(int group);
 
-// Pairs only what the masks allow, and never two parts of one body (objects
-// carry their body's index as user index 2, -1 when they have none).
+// User index 3 of a static solid marked as ground (terrain, runways).
+inline constexpr int kGroundMark = 1;
+
+// Pairs only what the masks allow, never two parts of one body (objects
+// carry their body's index as user index 2, -1 when they have none), and
+// never a trigger on a body with the ground: a trigger reports what enters
+// it, and the ground enters nothing, while the aiming cone, 1,200 m long,
+// would otherwise be tested against every terrain triangle under it in every
+// step (three quarters of a level's time).
 struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };

@@ -251,6 +251,7 @@ void PhysicsWorld::Impl::Place(std::uint32_t slot) {
   if (record.body == kNoSlot) {
     group = record.key.trigger ? kStaticTrigger : kStaticSolid;
     flags |= btCollisionObject::CF_STATIC_OBJECT;
+    record.own->setUserIndex3(!record.key.trigger && record.collider->isGround ? kGroundMark : 0);
     record.own->setActivationState(ISLAND_SLEEPING);
   } else {
     group = kBodyTrigger;

@@ -113,6 +113,25 @@ TEST_F(PhysicsTest, TriggerOnAChildOfABodyReportsToBothObjectsOncePerStep) {
   EXPECT_THAT(Take(), IsEmpty());
 }
 
+// The aiming cone sweeps the terrain all the time; the ground is never a
+// trigger's business, but a static target standing on it is.
+TEST_F(PhysicsTest, ATriggerOnABodyMeetsStaticTargetsButNotTheGround) {
+  SceneObject& plane = Object("Plane", {0, 0, 0});
+  Body(plane, /*kinematic=*/true);
+  SceneObject& cone = Object("Cone", {0, 0, 0}, &plane);
+  Add<SphereCollider>(cone, true).radius = 5;
+  SceneObject& ground = Object("Ground", {0, -3, 0});
+  BoxCollider& floor = Add<BoxCollider>(ground);
+  floor.size = {100, 2, 100};
+  floor.isGround = true;
+  SceneObject& target = Object("Target", {2, 0, 0});
+  Add<BoxCollider>(target).size = {1, 1, 1};
+
+  Steps(1);
+  EXPECT_THAT(Take(),
+              UnorderedElementsAre("Cone enter Target", "Plane enter Target", "Target enter Cone"));
+}
+
 TEST_F(PhysicsTest, ACollidersDeathOrDeactivationEndsItsContactsWithoutLeaveEvents) {
   for (const bool destroy : {false, true}) {
     SCOPED_TRACE(destroy ? "destroy" : "deactivate");
