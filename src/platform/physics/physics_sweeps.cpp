@@ -116,7 +116,9 @@ btVector3 PhysicsWorld::Impl::SupportPoint(const BodyRecord& body, const btTrans
 // predicted end of the step, so a body in no pair had nothing on its way,
 // and one paired only with things thick beside its step (the aiming cone, a
 // kilometre long) cannot have passed through them unseen: most planes, most
-// of the time, need no sweep.
+// of the time, need no sweep. Those bounds are its solids' (the compound's);
+// a trigger of the body that meets a solid tells nothing of the solids' way,
+// so the player's plane is not stopped against every enemy in its cone.
 void PhysicsWorld::Impl::FindWhatIsNear() {
   swept.clear();
   nearby.assign(bodies.size(), Nearby{});
@@ -129,7 +131,10 @@ void PhysicsWorld::Impl::FindWhatIsNear() {
       const int body = self->getUserIndex2();
       if (body < 0) continue;
       Nearby& near = nearby[static_cast<std::size_t>(body)];
-      near.solid |= other->hasContactResponse();
+      // The compound is the only part with contact response.
+      const bool ofSolids = self->hasContactResponse();
+      near.paired |= ofSolids;
+      near.solid |= ofSolids && other->hasContactResponse();
       const btScalar thickness = other->getUserIndex() >= 0
                                      ? colliders[other->getUserIndex()].halfThickness
                                      : bodies[other->getUserIndex2()].sweepThreshold;
@@ -191,7 +196,7 @@ void PhysicsWorld::Impl::StopAtSolids(std::uint32_t slot, const btVector3& motio
     const btVector3 path = end * (body.poseBefore.inverse() * start) - start;
     const btScalar reach = path.length();
     if (!(reach > 0)) continue;
-    const auto hit = Raycast(ToGlm(start), ToGlm(path), reach, &body.rigidbody->object(), false);
+    const auto hit = Raycast(ToGlm(start), ToGlm(path), reach, body.object, false);
     if (!hit) continue;
     const ColliderRecord& record = colliders[hit->collider->slot_];
     const btCollisionObject& other =
@@ -215,6 +220,9 @@ void PhysicsWorld::Impl::SweepTriggers() {
   const std::size_t found = touches.size();
   for (std::uint32_t slot : swept) {
     const BodyRecord& body = bodies[slot];
+    // Solids whose compound met nothing went where the broadphase saw them,
+    // past no trigger; only a contact could have turned them elsewhere.
+    const bool solidsMetSomething = nearby[slot].paired;
     const btTransform& end = body.body->getWorldTransform();
     const btVector3 moved = end.getOrigin() - body.poseBefore.getOrigin();
     for (std::uint32_t member : body.members) {
@@ -222,6 +230,7 @@ void PhysicsWorld::Impl::SweepTriggers() {
       if (!record.shape || !record.shape->isConvex()) continue;
       btTransform from, to;
       if (record.childIndex >= 0) {
+        if (!solidsMetSomething) continue;
         from = body.poseBefore * record.pose;
         to = end * record.pose;
       } else if (record.own) {
