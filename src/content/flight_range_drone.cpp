@@ -12,8 +12,10 @@ void ForwardVelocity::OnCreate() {
 }
 
 void ForwardVelocity::OnPhysics() {
-  if (!body_ || (launched_ && !steady)) return;
-  body_->SetVelocity(transform().forward() * speed);
+  if (launched_ && !steady) return;
+  RigidBody* body = body_.TryGet();  // one look at the handle, not two
+  if (!body) return;
+  body->SetVelocity(transform().forward() * speed);
   launched_ = true;
 }
 

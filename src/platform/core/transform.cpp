@@ -7,26 +7,11 @@
 
 namespace contrail {
 
-Transform* Transform::parent() const {
-  SceneObject* p = owner_.parent();
-  return p ? &p->transform() : nullptr;
-}
-
 glm::mat4 Transform::LocalToWorld() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
                     glm::scale(glm::mat4(1.0f), localScale);
   const Transform* p = parent();
   return p ? p->LocalToWorld() * local : local;
-}
-
-glm::vec3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? p->TransformPoint(localPosition) : localPosition;
-}
-
-glm::quat Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? p->rotation() * localRotation : localRotation;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
@@ -56,9 +41,6 @@ glm::vec3 Transform::LocalEulerAngles() const {
   return glm::degrees(glm::vec3(pitch, yaw, roll));
 }
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
   return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));

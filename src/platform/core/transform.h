@@ -19,19 +19,22 @@ class Transform {
   glm::vec3 localScale{1.0f};
 
   SceneObject& object() const { return owner_; }
-  Transform* parent() const;
+  // Inline, with the parent's transform kept here: the physics sync and the
+  // game read positions and rotations of thousands of objects every step,
+  // most of them roots.
+  Transform* parent() const { return parent_; }
 
   glm::mat4 LocalToWorld() const;
-  glm::vec3 position() const;
-  glm::quat rotation() const;
+  glm::vec3 position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+  glm::quat rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
   void SetPosition(const glm::vec3& world);
   void SetRotation(const glm::quat& world);
   void SetLocalEulerAngles(const glm::vec3& degrees);
   glm::vec3 LocalEulerAngles() const;
 
-  glm::vec3 forward() const;
-  glm::vec3 right() const;
-  glm::vec3 up() const;
+  glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+  glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+  glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
@@ -39,7 +42,9 @@ class Transform {
   static glm::quat FromEulerDegrees(const glm::vec3& degrees);
 
  private:
+  friend class World;  // sets parent_ beside the object's parent
   SceneObject& owner_;
+  Transform* parent_ = nullptr;
 };
 
 }  // namespace contrail

@@ -70,6 +70,7 @@ void World::PlaceRoot(SceneObject& root) {
 
 void World::AttachChild(SceneObject& parent, SceneObject& child) {
   child.parent_ = &parent;
+  child.transform_.parent_ = &parent.transform_;
   parent.children_.push_back(&child);
   StructureChanged();
 }
@@ -78,6 +79,7 @@ void World::Detach(SceneObject& object) {
   if (object.parent_) {
     std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
+    object.transform_.parent_ = nullptr;
   } else {
     std::erase(sceneRoots_, &object);
     std::erase(survivorRoots_, &object);

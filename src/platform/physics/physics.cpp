@@ -13,11 +13,16 @@
 namespace contrail {
 namespace {
 
-// A value that is not a number would spread through the whole simulation.
-bool Usable(const RigidBody& body, const glm::vec3& v, const char* what) {
-  if (Finite(v)) return true;
+[[gnu::cold, gnu::noinline]] bool Refuse(const RigidBody& body, const char* what) {
   log::Error(body.object().name() + ": " + what + " is not a number");
   return false;
+}
+
+// A value that is not a number would spread through the whole simulation.
+// The game sets velocities and forces of every body every step: the check
+// stays inline, the report out of the way.
+bool Usable(const RigidBody& body, const glm::vec3& v, const char* what) {
+  return Finite(v) || Refuse(body, what);
 }
 }  // namespace
 

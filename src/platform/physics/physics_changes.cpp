@@ -75,7 +75,7 @@ ColliderInputs::Change PhysicsWorld::Impl::ReadInputs(ColliderRecord& record) co
   // A solid's place in its body depends on the transforms below the body and
   // on the body's own scale only; anything else on the whole way to the root.
   const SceneObject* base = record.body != kNoSlot && !collider.isTrigger
-                                ? &bodies[record.body].rigidbody->object()
+                                ? bodies[record.body].object
                                 : nullptr;
   bool inFrame = true;  // still below or at the frame, where transforms count
   const auto local = [&](const SceneObject& o) {
@@ -109,6 +109,21 @@ ColliderInputs::Change PhysicsWorld::Impl::ReadInputs(ColliderRecord& record) co
   }
   if (reparented) return ColliderInputs::Change::Reparented;
   return moved ? ColliderInputs::Change::Moved : ColliderInputs::Change::None;
+}
+
+// Beside ReadInputs, which it calls for every collider of the world each step.
+void PhysicsWorld::Impl::SyncColliders() {
+  for (std::uint32_t slot = 0; slot < colliders.size(); ++slot) {
+    ColliderRecord& record = colliders[slot];
+    if (!record.collider) continue;
+    const ColliderInputs::Change change = ReadInputs(record);
+    if (record.attachDirty || change == ColliderInputs::Change::Reparented) {
+      Attach(slot);
+    } else if (change == ColliderInputs::Change::None) {
+      continue;
+    }
+    Refresh(slot, false);
+  }
 }
 
 }  // namespace contrail

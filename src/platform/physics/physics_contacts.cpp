@@ -111,7 +111,7 @@ void PhysicsWorld::Impl::Deliver(const Touch& touch, int phase) {
     const ColliderRecord* me = Live(self, selfGeneration);
     if (!me || !Live(other, otherGeneration)) return;
     SceneObject& own = me->collider->object();
-    SceneObject* bodyObject = me->body != kNoSlot ? &bodies[me->body].rigidbody->object() : nullptr;
+    SceneObject* bodyObject = me->body != kNoSlot ? bodies[me->body].object : nullptr;
     for (SceneObject* receiver : {&own, bodyObject == &own ? nullptr : bodyObject}) {
       if (!receiver) continue;
       const std::size_t count = receiver->components().size();

@@ -80,6 +80,7 @@ struct ColliderRecord {
 
 struct BodyRecord {
   RigidBody* rigidbody = nullptr;  // nullptr: a free slot
+  SceneObject* object = nullptr;   // the rigid body's, read every step without a call
   std::uint32_t generation = 0;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btRigidBody> body;

@@ -57,6 +57,7 @@ void PhysicsWorld::Impl::AddBody(RigidBody& rigidbody) {
   const std::uint32_t slot = bodies.Acquire();
   BodyRecord& record = bodies[slot];
   record.rigidbody = &rigidbody;
+  record.object = &object;
   record.compound = std::make_unique<btCompoundShape>();
   btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, record.compound.get());
   record.body = std::make_unique<btRigidBody>(info);
@@ -105,6 +106,7 @@ void PhysicsWorld::Impl::RemoveBody(std::uint32_t slot) {
   record.rigidbody->slot_ = kNoSlot;
   record.rigidbody->simulated_ = nullptr;
   record.rigidbody = nullptr;
+  record.object = nullptr;
   ++record.generation;
   bodies.Release(slot);
 }

@@ -87,7 +87,7 @@ bool PhysicsWorld::Impl::ReadCollider(ColliderRecord& record, ShapeKey& key, btT
   Collider& collider = *record.collider;
   // Solids of a body sit in its compound; everything else has its own world pose.
   const SceneObject* base = record.body != kNoSlot && !collider.isTrigger
-                                ? &bodies[record.body].rigidbody->object()
+                                ? bodies[record.body].object
                                 : nullptr;
   const Frame frame = FrameOf(collider.object(), base);
   const glm::vec3 scale = LossyScale(frame.matrix);

@@ -13,12 +13,24 @@ namespace {
 
 constexpr float kStep = static_cast<float>(Clock::kPhysicsStep);
 
+// Every element within the tolerance (one that is not a number counts as
+// within), without a branch per element.
 bool SameBasis(const btMatrix3x3& a, const btMatrix3x3& b) {
   constexpr btScalar kTolerance = 1e-6f;
+  bool same = true;
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 3; ++column)
-      if (std::abs(a[row][column] - b[row][column]) > kTolerance) return false;
-  return true;
+      same &= !(std::abs(a[row][column] - b[row][column]) > kTolerance);
+  return same;
+}
+
+// Whether ApplySettings would find nothing to pick up, as in most steps. A
+// mass it had to replace, or a drag that is not a number, always differs.
+bool SettingsApplied(const BodyRecord& body, std::uint64_t gravityVersion) {
+  const RigidBody& r = *body.rigidbody;
+  return r.mass == body.mass && r.isKinematic == body.kinematic &&
+         r.useGravity == body.useGravity && body.gravityVersion == gravityVersion &&
+         r.drag == body.drag && r.angularDrag == body.angularDrag;
 }
 
 }  // namespace
@@ -52,8 +64,8 @@ void PhysicsWorld::Impl::Step() {
 void PhysicsWorld::Impl::SyncBodies() {
   for (BodyRecord& body : bodies) {
     if (!body.rigidbody) continue;
-    ApplySettings(body);
-    const Transform& t = body.rigidbody->transform();
+    if (!SettingsApplied(body, gravityVersion)) ApplySettings(body);
+    const Transform& t = body.object->transform();
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();
     btRigidBody& rb = *body.body;
@@ -62,7 +74,7 @@ void PhysicsWorld::Impl::SyncBodies() {
     if (body.kinematic || position != body.writtenPosition || rotation != body.writtenRotation) {
       if (!Finite(position) || !Finite(rotation)) {
         if (!std::exchange(body.badInputLogged, true))
-          log::Error(body.rigidbody->object().name() + ": position or rotation is not a number");
+          log::Error(body.object->name() + ": position or rotation is not a number");
         continue;
       }
       rb.setWorldTransform(ToBt(position, glm::normalize(rotation)));
@@ -79,20 +91,6 @@ void PhysicsWorld::Impl::SyncBodies() {
   }
 }
 
-void PhysicsWorld::Impl::SyncColliders() {
-  for (std::uint32_t slot = 0; slot < colliders.size(); ++slot) {
-    ColliderRecord& record = colliders[slot];
-    if (!record.collider) continue;
-    const ColliderInputs::Change change = ReadInputs(record);
-    if (record.attachDirty || change == ColliderInputs::Change::Reparented) {
-      Attach(slot);
-    } else if (change == ColliderInputs::Change::None) {
-      continue;
-    }
-    Refresh(slot, false);
-  }
-}
-
 // Fast bodies are stopped at what they ran into before their pose is written back.
 void PhysicsWorld::Impl::WriteBack() {
   FindWhatIsNear();
@@ -106,7 +104,7 @@ void PhysicsWorld::Impl::WriteBack() {
       SweepIfFast(slot);
     // Most bodies are roots, whose local pose is their world pose; a child's
     // goes through its parent, and is read back as the transform rounds it.
-    Transform& t = body.rigidbody->transform();
+    Transform& t = body.object->transform();
     const bool root = !t.parent();
     const glm::vec3 position = ToGlm(pose.getOrigin());
     if (root)
