@@ -126,6 +126,28 @@ TEST(SaveJsonRead, UnknownMembersSkippedAtEveryDepth) {
   EXPECT_EQ(game, expected);
 }
 
+// The last member of a name counts, whole: an earlier one is never read, even
+// of the wrong kind, and a record given again starts over from construction.
+TEST(SaveJsonRead, RepeatedNameLastOneCounts) {
+  GameData unlocked;
+  unlocked.data.levelModel.emplace_back().locked = false;
+  GameData redone;
+  redone.data.levelModel.emplace_back().levelTitle = "Canyon";
+  struct Case {
+    const char* text;
+    const GameData& expected;
+  };
+  const Case cases[] = {
+      {R"({"data":{"levelModel":[{"locked":"no","locked":false}]}})", unlocked},
+      {R"({"data":{"levelModel":[{"locked":true}]},"data":{"levelModel":[{"locked":false}]}})",
+       unlocked},
+      {R"({"data":{"levelModel":[{"levelTitle":"Dunes","locked":false}],)"
+       R"("levelModel":[{"levelTitle":"Canyon"}]}})",
+       redone},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadOrFail(c.text), c.expected) << c.text;
+}
+
 // Numbers the reader takes that the writer would never produce.
 TEST(SaveJsonRead, AcceptedNumberForms) {
   constexpr float kLargest = std::numeric_limits<float>::max();
@@ -256,6 +278,8 @@ TEST(SaveJsonRead, MalformedTextFails) {
       R"({'data':{}})",
       R"({"data":{"levelModel":[{"levelTitle":"Du)" "\xC3" R"("}]}})",
       R"({"data":{"characterModelT20":[{"health":1e400}]}})",
+      // Broken after a value of the wrong kind: the text's fault is told.
+      R"({"data":{"levelModel":[{"locked":"no"}]}},)",
   };
   for (const std::string& text : cases) {
     const SaveReadResult result = ReadSaveJson(text);
@@ -283,6 +307,7 @@ TEST(SaveJsonRead, KindMismatchFailsWholeReadAndSaysWhere) {
       {R"({"data":{"levelModel":[{},{},{},{"locked":"true"}]}})", "data.levelModel[3].locked: expected a bool"},
       {R"({"data":{"levelModel":[{"unlockNextOnSucces":1}]}})", "data.levelModel[0].unlockNextOnSucces: expected a bool"},
       {R"({"data":{"levelModel":[{"locked":null}]}})", "data.levelModel[0].locked: expected a bool"},
+      {R"({"data":{"levelModel":[{"locked":false,"locked":"no"}]}})", "data.levelModel[0].locked: expected a bool"},
       {R"({"data":{"levelModel":[{"levelTitle":5}]}})", "data.levelModel[0].levelTitle: expected a string"},
       {R"({"data":{"levelModel":[{"objective":null}]}})", "data.levelModel[0].objective: expected a string"},
       {R"({"data":{"characterModelT20":[{"health":"full"}]}})", "data.characterModelT20[0].health: expected a number"},
