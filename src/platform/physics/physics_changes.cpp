@@ -22,10 +22,29 @@ bool Close(const glm::vec3& a, const glm::vec3& b) {
   return true;
 }
 
+// Equality as ==, element by element (so 0 equals -0 and a value that is not
+// a number equals nothing), without a branch per element: every collider is
+// compared every step, and almost all compare equal.
+bool Same(float a, float b) { return a == b; }
+bool Same(const glm::vec3& a, const glm::vec3& b) {
+  return Same(a.x, b.x) & Same(a.y, b.y) & Same(a.z, b.z);
+}
+bool Same(const glm::quat& a, const glm::quat& b) {
+  return Same(a.x, b.x) & Same(a.y, b.y) & Same(a.z, b.z) & Same(a.w, b.w);
+}
+bool Same(const ColliderInputs::Local& a, const ColliderInputs::Local& b) {
+  return (a.object == b.object) & Same(a.position, b.position) & Same(a.rotation, b.rotation) &
+         Same(a.scale, b.scale);
+}
+template <class T>
+bool Same(const T& a, const T& b) {
+  return a == b;
+}
+
 // Compares with the stored value and stores the new one; whether it differed.
 template <class T>
 bool Differs(T& stored, const T& now) {
-  if (stored == now) return false;
+  if (Same(stored, now)) return false;
   stored = now;
   return true;
 }
