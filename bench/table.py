@@ -55,12 +55,15 @@ NOTES = (
     "colliders the sync reads and the shapes it builds a frame: only the aiming cone is placed\n"
     "each step, and no hull is rebuilt. `BM_BulletOnlyFrame` replays a recording of that run\n"
     "with Bullet alone, set up as the physics world sets it up; the difference is what the game\n"
-    "and our sync add, about half the game's components (the drones' speed holder, the gun's\n"
-    "ray casts, the chase assist) and half the sync walking the records of the bodies and their\n"
-    "colliders. `BM_TrialGround/S` is a new player's run (chase on, fire held) against three AI\n"
-    "planes of skill S/100, over 20 seeds of at most 120 s of game time. `BM_DesktopFlightFrame`\n"
-    "draws the flight range at 1280 × 720 with the gun firing, without waiting for the display;\n"
-    "`bench/run` lends it Xvfb where there is no display, so Mesa's software renderer draws.\n"
+    "and our sync add: about two fifths the game's components (the drones' speed holder, the\n"
+    "gun's ray casts, the chase assist) and three fifths the sync, which compares every body's\n"
+    "and collider's fields and transforms each step and writes the bodies' poses back. The two\n"
+    "benchmarks run minutes apart, so on a machine shared with other work the share moves by\n"
+    "many points from one page to the next. `BM_TrialGround/S` is a new player's run (chase on,\n"
+    "fire held) against three AI planes of skill S/100, over 20 seeds of at most 120 s of game\n"
+    "time. `BM_DesktopFlightFrame` draws the flight range at 1280 × 720 with the gun firing,\n"
+    "without waiting for the display; `bench/run` lends it Xvfb where there is no display, so\n"
+    "Mesa's software renderer draws.\n"
 )
 
 UNITS = [(1e9, "s"), (1e6, "ms"), (1e3, "µs"), (1, "ns")]

@@ -106,7 +106,6 @@ void ReadValue(const Json& json, R& record, const Where& where) {
   });
 }
 
-
 // ---- The single pass.
 
 // What a field holds, as far as the pass needs to know.
@@ -295,6 +294,5 @@ SaveReadResult ReadSaveJson(std::string_view text) {
   }
   return {std::move(game), {}};
 }
-
 
 }  // namespace contrail

@@ -41,7 +41,6 @@ glm::vec3 Transform::LocalEulerAngles() const {
   return glm::degrees(glm::vec3(pitch, yaw, roll));
 }
 
-
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
   return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
 }

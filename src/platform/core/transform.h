@@ -25,8 +25,12 @@ class Transform {
   Transform* parent() const { return parent_; }
 
   glm::mat4 LocalToWorld() const;
-  glm::vec3 position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
-  glm::quat rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+  glm::vec3 position() const {
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+  }
+  glm::quat rotation() const {
+    return parent_ ? parent_->rotation() * localRotation : localRotation;
+  }
   void SetPosition(const glm::vec3& world);
   void SetRotation(const glm::quat& world);
   void SetLocalEulerAngles(const glm::vec3& degrees);

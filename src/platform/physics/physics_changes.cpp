@@ -93,9 +93,8 @@ ColliderInputs::Change PhysicsWorld::Impl::ReadInputs(ColliderRecord& record) co
 
   // A solid's place in its body depends on the transforms below the body and
   // on the body's own scale only; anything else on the whole way to the root.
-  const SceneObject* base = record.body != kNoSlot && !collider.isTrigger
-                                ? bodies[record.body].object
-                                : nullptr;
+  const SceneObject* base =
+      record.body != kNoSlot && !collider.isTrigger ? bodies[record.body].object : nullptr;
   bool inFrame = true;  // still below or at the frame, where transforms count
   const auto local = [&](const SceneObject& o) {
     const Transform& t = o.transform();

@@ -132,8 +132,8 @@ struct PhysicsWorld::Impl : BulletWorld {
   std::vector<std::uint32_t> swept;  // the bodies that moved far enough this step to be swept
   // By body slot: what Bullet's broadphase paired it with this step.
   struct Nearby {
-    bool solid = false;   // its solids met some solid of another body or the world
-    bool paired = false;  // its solids met anything at all
+    bool solid = false;                  // its solids met some solid of another body or the world
+    bool paired = false;                 // its solids met anything at all
     btScalar thinnest = BT_LARGE_FLOAT;  // the half-thickness of the thinnest thing
   };
   std::vector<Nearby> nearby;
@@ -154,7 +154,7 @@ struct PhysicsWorld::Impl : BulletWorld {
                                     bool groundOnly = false);
 
  private:
-  // The step (physics_world.cpp).
+  // The step (physics_world.cpp; SyncColliders in physics_changes.cpp).
   void SyncBodies();
   void SyncColliders();
   void WriteBack();

@@ -86,9 +86,8 @@ bool PhysicsWorld::Impl::ReadCollider(ColliderRecord& record, ShapeKey& key, btT
   ++stats.collidersRead;
   Collider& collider = *record.collider;
   // Solids of a body sit in its compound; everything else has its own world pose.
-  const SceneObject* base = record.body != kNoSlot && !collider.isTrigger
-                                ? bodies[record.body].object
-                                : nullptr;
+  const SceneObject* base =
+      record.body != kNoSlot && !collider.isTrigger ? bodies[record.body].object : nullptr;
   const Frame frame = FrameOf(collider.object(), base);
   const glm::vec3 scale = LossyScale(frame.matrix);
   const glm::vec3 center(frame.matrix * glm::vec4(collider.center, 1.0f));
