@@ -38,10 +38,11 @@ AircraftController* PlayerPlane(World& world) {
 template <class T>
 std::vector<SceneObject*> ShownWith(World& world) {
   std::vector<SceneObject*> found;
-  ForEachObject(world, [&](SceneObject& object, int) {
-    if (!object.activeInHierarchy()) return;
+  WalkHierarchy(world.Roots(), [&](SceneObject& object) {
+    if (!object.activeInHierarchy()) return Walk::SkipChildren;
     if (const T* component = object.GetComponent<T>(); component && component->enabled())
       found.push_back(&object);
+    return Walk::Children;
   });
   return found;
 }
