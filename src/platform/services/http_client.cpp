@@ -31,6 +31,8 @@ bool IsReservedInvalidHost(const std::string& url) {
   return invalid;
 }
 
+// At the first request that goes out, not at the start: the set-up of the
+// TLS libraries takes half a millisecond, and the placeholder server needs none.
 void InitCurlOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -71,14 +73,15 @@ HttpRequest::HttpRequest(std::string url, const HttpLimits& limits)
   t.maxBody = limits.maxBodyBytes;
   t.finishWithinPoll = limits.finishWithinPoll;
   t.body = &response_.body;
+  if (IsReservedInvalidHost(url_)) {
+    Finish(CURLE_COULDNT_RESOLVE_HOST);
+    return;
+  }
+  InitCurlOnce();
   t.multi = curl_multi_init();
   t.easy = curl_easy_init();
   if (!t.multi || !t.easy) {
     Finish(CURLE_FAILED_INIT);
-    return;
-  }
-  if (IsReservedInvalidHost(url_)) {
-    Finish(CURLE_COULDNT_RESOLVE_HOST);
     return;
   }
   curl_easy_setopt(t.easy, CURLOPT_URL, url_.c_str());
@@ -142,8 +145,6 @@ void HttpRequest::Finish(int curlCode) {
   // The connection is let go at once; the response stays.
   transfer_.reset();
 }
-
-HttpClient::HttpClient() { InitCurlOnce(); }
 
 std::unique_ptr<HttpRequest> HttpClient::Get(std::string url) const {
   return std::make_unique<HttpRequest>(std::move(url), limits);

@@ -51,7 +51,6 @@ class HttpRequest {
 
 class HttpClient {
  public:
-  HttpClient();
   HttpLimits limits;
   // Only http and https addresses are fetched, redirects included.
   std::unique_ptr<HttpRequest> Get(std::string url) const;
