@@ -16,8 +16,8 @@ namespace {
 constexpr float kMapSize = 16000.0f;    // metres on a side
 constexpr float kMapCentreZ = 6000.0f;  // the courses run north of the start
 constexpr int kMapCells = 96;
-constexpr const char* kLandscapeNames[] = {"TrainingField", "Coast",     "Canyon",       "Desert",
-                                           "Mountains",     "Sea",       "NightAirfield"};
+constexpr const char* kLandscapeNames[] = {"TrainingField", "Coast", "Canyon",       "Desert",
+                                           "Mountains",     "Sea",   "NightAirfield"};
 static_assert(std::size(kLandscapeNames) == static_cast<std::size_t>(Landscape::NightAirfield) + 1);
 
 float Smooth(float edge0, float edge1, float x) {

@@ -134,8 +134,7 @@ class World {
   };
   // Unordered within a name (each object knows its place, so it leaves at
   // once); lookups sort by hierarchy order.
-  std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>>
-      nameIndex_;
+  std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> nameIndex_;
 
   std::uint64_t structureVersion_ = 1;
   std::uint64_t builtVersion_ = 0;
