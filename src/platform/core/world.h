@@ -82,6 +82,10 @@ class World {
 
   // Every root, survivors first, in hierarchy order.
   std::vector<SceneObject*> Roots() const;
+  // Grows whenever objects come, go or move in the hierarchy, or gain a
+  // component; what was gathered from the hierarchy at one version holds
+  // (but for active and enabled flags) until it grows.
+  std::uint64_t structureVersion() const { return structureVersion_; }
 
   // One frame, in eight numbered steps (see the body): first frames, physics
   // steps, first frames again, frame steps, timed sequences, late frame steps,
