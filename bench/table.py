@@ -64,6 +64,17 @@ NOTES = (
     "time. `BM_DesktopFlightFrame` draws the flight range at 1280 × 720 with the gun firing,\n"
     "without waiting for the display; `bench/run` lends it Xvfb where there is no display, so\n"
     "Mesa's software renderer draws.\n"
+    "\n"
+    "`BM_StartToMenu` and `BM_Autoplay` time the program itself. A start was mostly the dynamic\n"
+    "loader: `contrail` now links only what every run needs and opens libcurl, libarchive and\n"
+    "libmicrohttpd (with the forty libraries they bring) at their first use, and Bullet's pools\n"
+    "are sized for a level; the splash's 600 headless frames take well under a millisecond.\n"
+    "The autoplay's time goes to the physics step (Bullet, our sync and the sweeps of fast\n"
+    "bodies: a third), ray casts (rounds and altimeters: a sixth), the terrain's bounding\n"
+    "volume tree (Bullet builds one at each level load: an eighth) and the game's components.\n"
+    "It keeps the headless frame of 1/60 s that the engine contract fixes: frame steps, timed\n"
+    "sequences and the pilot are under a sixth of its time, so not even frames at the 1/3 s\n"
+    "cap would reach the goal, and they would fly every level differently.\n"
 )
 
 UNITS = [(1e9, "s"), (1e6, "ms"), (1e3, "µs"), (1, "ns")]

@@ -105,8 +105,10 @@ void Pilot::PressLessonControls() {
 
 void Pilot::Fly(AircraftController& plane) {
   const glm::vec3 at = plane.transform().position();
-  if (Taxi(plane)) return;
-  const auto rings = ShownWith<RingTrigger>(world_);
+  // The altimeter, read once a look: each reading is a ray cast to the ground.
+  const float altitude = plane.Altitude();
+  if (Taxi(plane, altitude)) return;
+  const auto rings = rings_.Shown(world_);
   if (!rings.empty()) {
     Chase(false);
     SteerTowards(plane, Nearest(rings, at));
@@ -114,16 +116,16 @@ void Pilot::Fly(AircraftController& plane) {
   }
   const auto targets = Targets(world_);
   if (!targets.empty()) {
-    if (TakeOff(plane)) return;
+    if (TakeOff(plane, altitude)) return;
     // The pull-up sign cancels the chase; climb well away before the next
     // pass, or the chase dives straight back to the sign.
     // Not every mission arms the sign, so a dive that would meet the ground
     // within a few seconds counts too: the chase dives steeply at trucks.
     const float sink = plane.ForwardSpeed() * std::sin(plane.PitchAngle());
-    const bool diving = plane.PitchAngle() > 0.05f && (plane.Altitude() < kLowAltitude ||
-                                                       plane.Altitude() < sink * kPullOutSeconds);
+    const bool diving = plane.PitchAngle() > 0.05f &&
+                        (altitude < kLowAltitude || altitude < sink * kPullOutSeconds);
     if (Shown(world_, "PullUpStamp") || diving) recovering_ = true;
-    if (recovering_ && plane.Altitude() > kRecoveredAltitude) recovering_ = false;
+    if (recovering_ && altitude > kRecoveredAltitude) recovering_ = false;
     if (recovering_) {
       Chase(false);
       Fire(true);
@@ -152,7 +154,7 @@ void Pilot::Fly(AircraftController& plane) {
     return;
   }
   Fire(false);
-  for (SceneObject* strip : ShownWith<StartLanding>(world_)) {
+  for (SceneObject* strip : strips_.Shown(world_)) {
     if (strip->GetComponent<StartLanding>()->landing()) continue;
     Chase(false);
     SteerTowards(plane, strip->transform().position());
@@ -163,11 +165,11 @@ void Pilot::Fly(AircraftController& plane) {
 
 // On the ground with a passenger stand ahead: roll to it at taxi speed and
 // stop inside it; standing in one, hold still. False when there is none.
-bool Pilot::Taxi(AircraftController& plane) {
-  if (plane.Altitude() > kOnGround) return false;
+bool Pilot::Taxi(AircraftController& plane, float altitude) {
+  if (altitude > kOnGround) return false;
   SceneObject* stand = nullptr;
   float ahead = 0;
-  for (SceneObject* stop : ShownWith<BusParking>(world_)) {
+  for (SceneObject* stop : stands_.Shown(world_)) {
     if (stop->GetComponent<BusParking>()->Station == BusParking::kLastStation) continue;
     const float d = glm::dot(stop->transform().position() - plane.transform().position(),
                              plane.transform().forward());
@@ -193,8 +195,7 @@ bool Pilot::Taxi(AircraftController& plane) {
 // On the ground with targets about: full throttle down the runway, the nose
 // up at rotation speed, wings level until well clear of the ground. False
 // when flying.
-bool Pilot::TakeOff(AircraftController& plane) {
-  const float altitude = plane.Altitude();
+bool Pilot::TakeOff(AircraftController& plane, float altitude) {
   if (altitude < kOnGround) climbing_ = true;
   if (!climbing_) return false;
   if (altitude > kClimbedOut) {

@@ -12,9 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/screen.h"
+
 namespace contrail {
 class AircraftController;
+class BusParking;
 class Input;
+class RingTrigger;
+class StartLanding;
 class World;
 }  // namespace contrail
 
@@ -42,8 +47,8 @@ class Pilot {
   bool ReadOpenPanel();
   void PressLessonControls();
   void Fly(AircraftController& plane);
-  bool Taxi(AircraftController& plane);
-  bool TakeOff(AircraftController& plane);
+  bool Taxi(AircraftController& plane, float altitude);
+  bool TakeOff(AircraftController& plane, float altitude);
   void SteerTowards(const AircraftController& plane, glm::vec3 target);
   void Stick(glm::vec2 axes);
   void CentreStick();
@@ -53,6 +58,9 @@ class Pilot {
 
   World& world_;
   Input& input_;
+  Carriers<RingTrigger> rings_;
+  Carriers<StartLanding> strips_;
+  Carriers<BusParking> stands_;
   std::int64_t frame_ = 0;
   std::vector<Reading> readings_;
   std::string typing_;  // the open panel's text as last seen

@@ -36,18 +36,23 @@ AircraftController* PlayerPlane(World& world) {
 }
 
 template <class T>
-std::vector<SceneObject*> ShownWith(World& world) {
-  std::vector<SceneObject*> found;
-  ForEachObject(world, [&](SceneObject& object, int) {
-    if (!object.activeInHierarchy()) return;
-    if (const T* component = object.GetComponent<T>(); component && component->enabled())
-      found.push_back(&object);
-  });
-  return found;
+std::vector<SceneObject*> Carriers<T>::Shown(World& world) {
+  if (gathered_ != world.structureVersion()) {
+    gathered_ = world.structureVersion();
+    all_.clear();
+    ForEachObject(world, [&](SceneObject& object, int) {
+      if (object.GetComponent<T>()) all_.push_back(&object);
+    });
+  }
+  std::vector<SceneObject*> shown;
+  for (SceneObject* object : all_)
+    if (object->activeInHierarchy() && object->GetComponent<T>()->enabled())
+      shown.push_back(object);
+  return shown;
 }
-template std::vector<SceneObject*> ShownWith<RingTrigger>(World&);
-template std::vector<SceneObject*> ShownWith<StartLanding>(World&);
-template std::vector<SceneObject*> ShownWith<BusParking>(World&);
+template class Carriers<RingTrigger>;
+template class Carriers<StartLanding>;
+template class Carriers<BusParking>;
 
 std::vector<SceneObject*> Targets(World& world) { return world.FindAllWithTag("Enemy"); }
 

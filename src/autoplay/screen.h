@@ -3,6 +3,7 @@
 // and controls are shown, the texts on them, where the player's plane, the
 // rings, the targets, the strip and the stands are, and the plane's
 // instruments. Nothing here changes the game.
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <string>
 #include <string_view>
@@ -27,9 +28,19 @@ std::string LabelText(World& world, std::string_view name);
 // The flown plane: the shown object tagged "Player" with a flight model.
 AircraftController* PlayerPlane(World& world);
 
-// Shown objects carrying a T, in hierarchy order.
+// The objects carrying a T. The pilot looks twenty times a second and a
+// level's hierarchy seldom changes, so they are gathered again only when it
+// has.
 template <class T>
-std::vector<SceneObject*> ShownWith(World& world);
+class Carriers {
+ public:
+  // The shown ones whose T is enabled, in hierarchy order.
+  std::vector<SceneObject*> Shown(World& world);
+
+ private:
+  std::uint64_t gathered_ = 0;  // the world's structure version they were gathered at
+  std::vector<SceneObject*> all_;
+};
 
 // Shown targets: objects tagged "Enemy".
 std::vector<SceneObject*> Targets(World& world);

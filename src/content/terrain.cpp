@@ -1,6 +1,7 @@
 #include "content/terrain.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,9 @@ namespace {
 constexpr float kMapSize = 16000.0f;    // metres on a side
 constexpr float kMapCentreZ = 6000.0f;  // the courses run north of the start
 constexpr int kMapCells = 96;
+constexpr const char* kLandscapeNames[] = {"TrainingField", "Coast", "Canyon",       "Desert",
+                                           "Mountains",     "Sea",   "NightAirfield"};
+static_assert(std::size(kLandscapeNames) == static_cast<std::size_t>(Landscape::NightAirfield) + 1);
 
 float Smooth(float edge0, float edge1, float x) {
   const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -122,12 +126,27 @@ std::shared_ptr<Mesh> GroundMesh(const HeightField& height, float size, int cell
   return mesh;
 }
 
+namespace {
+
+// Each landscape's mesh is made once, when a scene first asks for it: every
+// load of the play scene builds all the levels, and the meshes never change.
+const std::shared_ptr<const Mesh>& LandscapeMesh(Landscape landscape) {
+  static std::array<std::shared_ptr<const Mesh>, std::size(kLandscapeNames)> made;
+  std::shared_ptr<const Mesh>& mesh = made.at(static_cast<std::size_t>(landscape));
+  if (!mesh) {
+    auto ground = GroundMesh(HeightOf(landscape), kMapSize, kMapCells, 0.0f, kMapCentreZ);
+    ground->name = std::string("Terrain/") + kLandscapeNames[static_cast<std::size_t>(landscape)];
+    mesh = std::move(ground);
+  }
+  return mesh;
+}
+
+}  // namespace
+
 SceneObject& AddTerrain(World& world, SceneObject& level, Landscape landscape) {
   SceneObject& terrain = world.CreateObject("Terrain", &level);
-  auto mesh = GroundMesh(HeightOf(landscape), kMapSize, kMapCells, 0.0f, kMapCentreZ);
-  mesh->name = level.name() + "/Terrain";
   MeshCollider& ground = terrain.AddComponent<MeshCollider>();
-  ground.sharedMesh = std::move(mesh);
+  ground.sharedMesh = LandscapeMesh(landscape);
   ground.convex = false;
   ground.isGround = true;
   return terrain;

@@ -13,7 +13,14 @@ void ThrowAbsent(const Life* life, const char* what) {
 }
 
 SceneObject::SceneObject(World& world, std::string name) : world_(world) {
-  SetName(std::move(name));
+  life()->name = std::move(name);
+}
+
+void SceneObject::SetName(std::string name) {
+  if (name == this->name()) return;
+  world_.UnindexName(*this);
+  life()->name = std::move(name);
+  world_.IndexName(*this);
 }
 
 SceneObject::~SceneObject() = default;

@@ -24,7 +24,7 @@ class SceneObject : public Object {
 
   World& world() const { return world_; }
   const std::string& name() const { return life()->name; }
-  void SetName(std::string name) { life()->name = std::move(name); }
+  void SetName(std::string name);
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag);
 
@@ -93,6 +93,7 @@ class SceneObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   std::uint64_t hierarchyOrdinal_ = 0;
   std::size_t storeIndex_ = 0;  // place in the world's store
+  std::size_t nameSlot_ = 0;    // place among the world's objects of its name
 };
 
 // What a visit of a hierarchy walk asks for next.

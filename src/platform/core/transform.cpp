@@ -8,8 +8,14 @@
 namespace contrail {
 
 glm::mat4 Transform::LocalToWorld() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                    glm::scale(glm::mat4(1.0f), localScale);
+  // Translation × rotation × scale, put together column by column: the same
+  // numbers as the two matrix products, which cost more than the rest of
+  // most lookups of a pose.
+  glm::mat4 local = glm::mat4_cast(localRotation);
+  local[0] *= localScale.x;
+  local[1] *= localScale.y;
+  local[2] *= localScale.z;
+  local[3] = glm::vec4(localPosition, 1.0f);
   const Transform* p = parent();
   return p ? p->LocalToWorld() * local : local;
 }

@@ -28,6 +28,7 @@ SceneObject& World::NewObject(std::string name, SceneObject* parent) {
   SceneObject& object = *owned;
   object.storeIndex_ = store_.size();
   store_.push_back(std::move(owned));
+  IndexName(object);
   if (parent) AttachChild(*parent, object);
   StructureChanged();
   return object;
@@ -235,6 +236,7 @@ void World::DestroyNow(SceneObject& object) {
   for (SceneObject* o : subtree) {
     o->life()->alive = false;
     if (!o->tag_.empty()) std::erase(tagIndex_[o->tag_], o);
+    UnindexName(*o);
   }
   // Free children before their parent, leaving the store compact.
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
@@ -251,13 +253,34 @@ void World::DestroyNow(SceneObject& object) {
 // ---- lookups ----------------------------------------------------------------
 
 SceneObject* World::FindByName(std::string_view name) {
-  SceneObject* found = nullptr;
-  ForEachActive([&](SceneObject& o) {
-    if (o.name() != name) return true;
-    found = &o;
-    return false;
+  auto it = nameIndex_.find(name);
+  if (it == nameIndex_.end()) return nullptr;
+  std::vector<SceneObject*> active;
+  for (SceneObject* o : it->second)
+    if (o->activeInHierarchy_) active.push_back(o);
+  return InHierarchyOrder(active).empty() ? nullptr : active.front();
+}
+
+std::vector<SceneObject*> World::FindAllNamed(std::string_view name) {
+  std::vector<SceneObject*> found;
+  auto it = nameIndex_.find(name);
+  if (it == nameIndex_.end()) return found;
+  // Objects of a template being copied or of a scene being built are not in
+  // the hierarchy yet.
+  for (SceneObject* o : it->second)
+    if (o->root().inScene_) found.push_back(o);
+  return InHierarchyOrder(found);
+}
+
+// Sorting needs the hierarchy order brought up to date, which one object alone
+// does not.
+std::vector<SceneObject*>& World::InHierarchyOrder(std::vector<SceneObject*>& objects) {
+  if (objects.size() < 2) return objects;
+  RefreshStructure();
+  std::sort(objects.begin(), objects.end(), [](const SceneObject* a, const SceneObject* b) {
+    return a->hierarchyOrdinal_ < b->hierarchyOrdinal_;
   });
-  return found;
+  return objects;
 }
 
 std::vector<SceneObject*> World::FindAllWithTag(const std::string& tag) {
@@ -287,6 +310,21 @@ SceneObject* World::FindWithTag(const std::string& tag) {
 void World::TagObject(SceneObject& object, const std::string& oldTag) {
   if (!oldTag.empty()) std::erase(tagIndex_[oldTag], &object);
   if (!object.tag_.empty()) tagIndex_[object.tag_].push_back(&object);
+}
+
+void World::IndexName(SceneObject& object) {
+  std::vector<SceneObject*>& named = nameIndex_[object.name()];
+  object.nameSlot_ = named.size();
+  named.push_back(&object);
+}
+
+void World::UnindexName(SceneObject& object) {
+  auto it = nameIndex_.find(object.name());
+  std::vector<SceneObject*>& named = it->second;
+  named[object.nameSlot_] = named.back();
+  named[object.nameSlot_]->nameSlot_ = object.nameSlot_;
+  named.pop_back();
+  if (named.empty()) nameIndex_.erase(it);
 }
 
 std::vector<SceneObject*> World::Roots() const {

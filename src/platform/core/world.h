@@ -73,11 +73,19 @@ class World {
     return found;
   }
   SceneObject* FindByName(std::string_view name);
+  // Objects named `name`, inactive ones too, survivors first, then the active
+  // scene, in hierarchy order. Like tags, names are indexed: the cost is in
+  // proportion to the objects of that name.
+  std::vector<SceneObject*> FindAllNamed(std::string_view name);
   SceneObject* FindWithTag(const std::string& tag);
   std::vector<SceneObject*> FindAllWithTag(const std::string& tag);
 
   // Every root, survivors first, in hierarchy order.
   std::vector<SceneObject*> Roots() const;
+  // Grows whenever objects come, go or move in the hierarchy, or gain a
+  // component; what was gathered from the hierarchy at one version holds
+  // (but for active and enabled flags) until it grows.
+  std::uint64_t structureVersion() const { return structureVersion_; }
 
   // One frame, in eight numbered steps (see the body): first frames, physics
   // steps, first frames again, frame steps, timed sequences, late frame steps,
@@ -110,6 +118,9 @@ class World {
   void StructureChanged() { ++structureVersion_; }
   void RefreshStructure();
   void TagObject(SceneObject& object, const std::string& oldTag);
+  std::vector<SceneObject*>& InHierarchyOrder(std::vector<SceneObject*>& objects);
+  void IndexName(SceneObject& object);
+  void UnindexName(SceneObject& object);
   template <class Visit>
   void ForEachActive(Visit&& visit);
 
@@ -119,6 +130,15 @@ class World {
   std::vector<SceneObject*> loadingRoots_;
   bool loading_ = false;
   std::unordered_map<std::string, std::vector<SceneObject*>> tagIndex_;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  // Unordered within a name (each object knows its place, so it leaves at
+  // once); lookups sort by hierarchy order.
+  std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> nameIndex_;
 
   std::uint64_t structureVersion_ = 1;
   std::uint64_t builtVersion_ = 0;

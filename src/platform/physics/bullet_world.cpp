@@ -32,6 +32,13 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
   return body0 < 0 || body0 != body1;
 }
 
+btDefaultCollisionConstructionInfo BulletWorld::PoolSizes() {
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = 256;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return sizes;
+}
+
 BulletWorld::BulletWorld() {
   broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
   // Static objects sleep and get their bounds refreshed only when moved.

@@ -33,11 +33,17 @@ struct PairFilter : btOverlapFilterCallback {
 };
 
 struct BulletWorld {
+  static btDefaultCollisionConstructionInfo PoolSizes();
   BulletWorld();
   BulletWorld(const BulletWorld&) = delete;
   BulletWorld& operator=(const BulletWorld&) = delete;
 
-  btDefaultCollisionConfiguration configuration;
+  // Bullet's pools hold 4,096 contact manifolds and as many pair algorithms
+  // by default, about 5 MB written through at construction: a millisecond and
+  // a half of every start. A level has a few hundred pairs at most, and pairs
+  // beyond the pools are allocated one by one, so smaller pools change only
+  // where that memory comes from.
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -1,8 +1,6 @@
 // Shapes and places: each collider's Bullet shape, built from its fields and
 // scale, and its place in the world or in its body's compound.
-#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
-#include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +11,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/physics_convert.h"
 #include "platform/physics/physics_internal.h"
+#include "platform/physics/physics_terrain.h"
 
 namespace contrail {
 namespace {
@@ -48,36 +47,6 @@ Frame FrameOf(const SceneObject& object, const SceneObject* base) {
       frame.matrix;
   return frame;
 }
-
-// A mesh's triangles, scaled, without those that name a missing vertex or
-// one that is not a number.
-struct TriangleStore {
-  TriangleStore(const Mesh& mesh, const glm::vec3& scale) {
-    const std::size_t count = mesh.vertices.size();
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-      btVector3 corner[3];
-      bool usable = true;
-      for (int k = 0; k < 3 && usable; ++k) {
-        const std::uint32_t index = mesh.indices[i + k];
-        usable = index < count && Finite(mesh.vertices[index]);
-        if (usable) corner[k] = ToBt(mesh.vertices[index] * scale);
-      }
-      if (usable) triangles.addTriangle(corner[0], corner[1], corner[2]);
-    }
-  }
-  btTriangleMesh triangles;
-};
-
-// Terrain: the triangles with the bounding volume tree built over them, once
-// per shape; the shape keeps the triangles its tree points into.
-class ConcaveMeshShape : public btBvhTriangleMeshShape {
- public:
-  explicit ConcaveMeshShape(std::unique_ptr<TriangleStore> store)
-      : btBvhTriangleMeshShape(&store->triangles, true), store_(std::move(store)) {}
-
- private:
-  std::unique_ptr<TriangleStore> store_;
-};
 
 }  // namespace
 
@@ -181,13 +150,13 @@ bool PhysicsWorld::Impl::BuildShape(ColliderRecord& record, const ShapeKey& key)
       break;
     }
     case ShapeKind::ConcaveMesh: {
-      auto triangles = std::make_unique<TriangleStore>(*key.mesh, key.scale);
-      if (triangles->triangles.getNumTriangles() == 0) {
+      record.shape =
+          MakeTerrainShape(static_cast<MeshCollider&>(*record.collider).sharedMesh, key.scale);
+      if (!record.shape) {
         if (!std::exchange(record.badInputLogged, true))
           log::Error(record.collider->object().name() + ": mesh collider has no usable triangles");
         return false;
       }
-      record.shape = std::make_unique<ConcaveMeshShape>(std::move(triangles));
       break;
     }
   }

@@ -18,9 +18,11 @@ constexpr float kMinDepth = 1e-6f;
 }  // namespace
 
 Camera* Camera::Main(World& world) {
+  // Asked by every health bar in every frame: no list of cameras is made.
   for (SceneObject* object : world.FindAllWithTag(std::string(kMainTag)))
-    for (Camera* camera : object->GetComponents<Camera>())
-      if (camera->enabled()) return camera;
+    for (const auto& component : object->components())
+      if (auto* camera = dynamic_cast<Camera*>(component.get()); camera && camera->enabled())
+        return camera;
   return nullptr;
 }
 

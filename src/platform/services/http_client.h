@@ -1,7 +1,8 @@
 #pragma once
 // HTTP GET that never holds up a frame. A request is a libcurl transfer on
-// its own multi handle; Poll moves it on with whatever the network has ready
-// and returns at once, so a sequence waiting on it polls once per frame.
+// its own multi handle (libcurl is loaded at the first request that goes
+// out); Poll moves it on with whatever the network has ready and returns at
+// once, so a sequence waiting on it polls once per frame.
 // Every request has a connect limit, a total time limit and a body size cap.
 #include <cstddef>
 #include <memory>
@@ -42,7 +43,9 @@ class HttpRequest {
 
  private:
   struct Transfer;
+  // Ends the transfer with libcurl's result.
   void Finish(int curlCode);
+  void Fail(const std::string& reason);
 
   std::string url_;
   std::unique_ptr<Transfer> transfer_;
@@ -51,7 +54,6 @@ class HttpRequest {
 
 class HttpClient {
  public:
-  HttpClient();
   HttpLimits limits;
   // Only http and https addresses are fetched, redirects included.
   std::unique_ptr<HttpRequest> Get(std::string url) const;

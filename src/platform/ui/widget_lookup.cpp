@@ -18,12 +18,9 @@ void ForEachObject(World& world, const std::function<void(SceneObject&, int dept
 
 SceneObject* FindObject(World& world, std::string_view name, std::int64_t index,
                         const std::function<bool(SceneObject&)>& accept) {
-  SceneObject* found = nullptr;
-  ForEachObject(world, [&](SceneObject& object, int) {
-    if (found || object.name() != name || (accept && !accept(object))) return;
-    if (index-- == 0) found = &object;
-  });
-  return found;
+  for (SceneObject* object : world.FindAllNamed(name))
+    if ((!accept || accept(*object)) && index-- == 0) return object;
+  return nullptr;
 }
 
 Button* FindActiveButton(World& world, std::string_view name, std::int64_t index) {

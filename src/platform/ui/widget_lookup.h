@@ -10,13 +10,13 @@
 #include <string_view>
 
 #include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 
 namespace contrail {
 
 class Button;
 class Input;
 class PointerTarget;
-class World;
 
 // Every object, inactive ones too, with its depth (0 for a root).
 void ForEachObject(World& world, const std::function<void(SceneObject&, int depth)>& visit);
@@ -29,16 +29,14 @@ SceneObject* FindObject(World& world, std::string_view name, std::int64_t index,
 // objects named `name`, in component order on each object.
 template <class T>
 T* FindActiveWidget(World& world, std::string_view name, std::int64_t index) {
-  T* found = nullptr;
-  ForEachObject(world, [&](SceneObject& object, int) {
-    if (found || object.name() != name || !object.activeInHierarchy()) return;
-    for (T* widget : object.GetComponents<T>())
-      if (widget->enabled() && index-- == 0) {
-        found = widget;
-        return;
-      }
-  });
-  return found;
+  for (SceneObject* object : world.FindAllNamed(name)) {
+    if (!object->activeInHierarchy()) continue;
+    for (const auto& component : object->components())
+      if (auto* widget = dynamic_cast<T*>(component.get());
+          widget && widget->enabled() && index-- == 0)
+        return widget;
+  }
+  return nullptr;
 }
 
 // The index-th active Button on objects named `name`, pressable or not.

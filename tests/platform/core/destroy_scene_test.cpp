@@ -155,6 +155,37 @@ TEST(TagLookup, SeesActiveObjectsOnlyInHierarchyOrder) {
   EXPECT_EQ(world.FindWithTag("Player"), nullptr);
 }
 
+TEST(NameLookup, IndexFollowsRenamesDestroysAndHierarchyOrder) {
+  World world;
+  SceneObject& a = world.CreateObject("Box");
+  SceneObject& holder = world.CreateObject("Holder");
+  SceneObject& inner = world.CreateObject("Box", &holder);
+  SceneObject& c = world.CreateObject("Box");
+  SceneObject& kept = world.CreateObject("Box");
+  world.MarkSurvivor(kept);
+  holder.SetActive(false);
+  EXPECT_THAT(world.FindAllNamed("Box"), ElementsAre(&kept, &a, &inner, &c));  // inactive too
+  kept.SetActive(false);
+  EXPECT_EQ(world.FindByName("Box"), &a);  // active ones only
+  world.Destroy(a);  // leaves from the middle of its name's objects
+  world.Frame(kStep);
+  EXPECT_THAT(world.FindAllNamed("Box"), ElementsAre(&kept, &inner, &c));
+  c.SetName("Crate");
+  EXPECT_THAT(world.FindAllNamed("Box"), ElementsAre(&kept, &inner));
+  EXPECT_THAT(world.FindAllNamed("Crate"), ElementsAre(&c));
+  inner.SetParent(nullptr);  // now the last root, and active
+  EXPECT_EQ(world.FindByName("Box"), &inner);
+  // A copy's objects are found once the copy is in place.
+  std::size_t seenWhileBuilding = 0;
+  const Template crate{"Crate", [&](SceneObject&) {
+                         seenWhileBuilding = world.FindAllNamed("Crate").size();
+                       }};
+  SceneObject& copy = world.Instantiate(crate, &holder);
+  EXPECT_EQ(seenWhileBuilding, 1u);
+  EXPECT_THAT(world.FindAllNamed("Crate"), ElementsAre(&copy, &c));
+  EXPECT_TRUE(world.FindAllNamed("Nothing").empty());
+}
+
 TEST(Lookup, PathsChildIndexAndComponentSearches) {
   World world;
   SceneObject& canvas = world.CreateObject("Canvas");

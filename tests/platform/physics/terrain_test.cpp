@@ -2,6 +2,7 @@
 // triangles rather than on its hull.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -69,6 +70,20 @@ TEST_F(TerrainTest, BallsAndRaysMeetTheValleyFloorWhereAHullWouldFillIt) {
   valley.convex = true;
   world().Frame(0.02);
   EXPECT_NEAR(DownTo(5), 10, 0.05f) << "within the hull's margin";
+}
+
+TEST_F(TerrainTest, AScaledTerrainReadsItsMeshInPlaceAndKeepsItUntilTheNextStep) {
+  MeshCollider& valley = Terrain(Valley());
+  valley.object().transform().localScale = {2, 3, 1};
+  world().Frame(0.02);
+  EXPECT_NEAR(DownTo(5), 7.5f, 1e-3f);  // the wall's local x 2.5 is 2.5 high, times 3
+  EXPECT_NEAR(DownTo(-10), 15, 1e-3f);
+  // The collider lets its mesh go: rays meet the same triangles until the
+  // next step takes the terrain away.
+  valley.sharedMesh = nullptr;
+  EXPECT_NEAR(DownTo(5), 7.5f, 1e-3f);
+  world().Frame(0.02);
+  EXPECT_TRUE(std::isnan(DownTo(5)));
 }
 
 TEST_F(TerrainTest, ACanyonLetsAFastBallThroughAlongItsFloor) {

@@ -70,6 +70,10 @@ TEST_F(HttpClientTest, FailuresCarryTheirReasonAndNoBody) {
       {server_.address() + "cut.zip", Outcome::NetworkError, ""},
       {refused, Outcome::NetworkError, ""},
       {"https://promo.contrail.invalid/contrail.zip", Outcome::NetworkError, "resolve"},
+      {"HTTP://someone@Promo.Contrail.INVALID.:8080/a.zip?x", Outcome::NetworkError, "resolve"},
+      // A name under "invalid" before the '@' is only the user's.
+      {"http://me.invalid@" + server_.address().substr(7) + "missing.zip", Outcome::HttpError,
+       "HTTP error 404"},
       {"file:///etc/passwd", Outcome::NetworkError, ""},
       {"not an address", Outcome::NetworkError, ""},
   };
