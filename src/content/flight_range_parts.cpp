@@ -57,10 +57,15 @@ SceneObject& AddFlightHud(World& world) {
   Image& health = AddImage(world, "PlayerHealthbar", canvas, {0.2f, 0.2f, 0.2f, 0.6f});
   health.object().SetTag("PlayerHealthBar");
   AddImage(world, "Fill", health.object(), {0.2f, 0.9f, 0.3f, 1.0f});
-  AddImage(world, "ChaseHealthBar", canvas, {0.9f, 0.2f, 0.2f, 1.0f})
-      .object()
-      .SetTag("ChaseTargetHealth");
-  AddImage(world, "chaseButton", canvas).object().SetTag("ChaseGameButton");
+  AddLabel(world, "Label", health.object(), "HEALTH");
+  Image& target = AddImage(world, "ChaseHealthBar", canvas, {0.9f, 0.2f, 0.2f, 1.0f});
+  target.object().SetTag("ChaseTargetHealth");
+  AddLabel(world, "Label", target.object(), "TARGET");
+  // The chase sign: the target lock's sight on the chase target.
+  Image& chaseLock = AddImage(world, "chaseButton", canvas, {0.4f, 1.0f, 0.5f, 1.0f});
+  chaseLock.sprite = engine().resources.Load<Sprite>("UI/TargetLock");
+  chaseLock.object().SetTag("ChaseGameButton");
+  chaseLock.object().AddComponent<WorldMarker>();
   return canvas;
 }
 

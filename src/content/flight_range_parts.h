@@ -13,7 +13,8 @@ class World;
 namespace contrail::content {
 
 // FlightCanvas with PlayerHealthbar (and its Fill), ChaseHealthBar and
-// chaseButton, tagged as the chase assist looks them up.
+// chaseButton, tagged as the chase assist looks them up; chaseButton is a
+// marker with the target lock's sight, which the assist puts on its target.
 SceneObject& AddFlightHud(World& world);
 // A wide solid slab of ground whose top is y = 0.
 SceneObject& AddGround(World& world);

@@ -214,7 +214,10 @@ void AddRingCourse(LevelContext& level, SceneObject& group, const std::vector<gl
     RingTrigger& trigger = ring.AddComponent<RingTrigger>();
     SceneObject& canvas = level.world.CreateObject("Canvas", &ring);
     canvas.AddComponent<Canvas>();
-    AddImage(level.world, "Indicator", canvas, {0.3f, 0.9f, 1.0f, 1.0f});
+    AddImage(level.world, "Indicator", canvas, {0.3f, 0.9f, 1.0f, 1.0f})
+        .object()
+        .AddComponent<WorldMarker>()
+        .target = ring;
     trigger.Canvas = canvas;
     ring.AddComponent<MapItem>();
     if (previous) previous->NextRing = ring;

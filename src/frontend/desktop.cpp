@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -124,6 +125,20 @@ Camera* ViewCamera(World& world) {
   return world.FindFirst<Camera>();
 }
 
+// The 3D world as it is drawn this frame, when a camera shows it.
+std::optional<WorldView> ShownWorld(World& world) {
+  Camera* camera = ViewCamera(world);
+  if (!camera) return std::nullopt;
+  camera->pixelWidth = kLogicalWidth;
+  camera->pixelHeight = kLogicalHeight;
+  WorldView view;
+  view.stepLeft = world.clock.timeScale > 0
+                      ? std::max(0.0, Clock::kPhysicsStep - world.clock.physicsAccumulator)
+                      : 0.0;
+  view.camera = DrawnView(*camera, view.stepLeft);
+  return view;
+}
+
 double Seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
          static_cast<double>(SDL_GetPerformanceFrequency());
@@ -153,7 +168,8 @@ class DesktopWindow::Parts {
       controlsRead_ = true;
     }
     Viewport viewport = CurrentViewport();
-    items_ = LayOut(engine.world, ViewCamera(engine.world) != nullptr);
+    const std::optional<WorldView> shown = ShownWorld(engine.world);
+    items_ = LayOut(engine.world, shown ? &*shown : nullptr);
     PollEvents(engine, viewport);
     viewport = CurrentViewport();
     engine.world.Frame(dtReal, [&] { Draw(engine.world, viewport); });
@@ -274,21 +290,15 @@ class DesktopWindow::Parts {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    Camera* camera = ViewCamera(world);
-    if (camera) {
-      camera->pixelWidth = kLogicalWidth;
-      camera->pixelHeight = kLogicalHeight;
+    const std::optional<WorldView> shown = ShownWorld(world);
+    if (shown) {
       world_.effects().Update(world, world.clock.deltaTime);
-      const double stepLeft =
-          world.clock.timeScale > 0
-              ? std::max(0.0, Clock::kPhysicsStep - world.clock.physicsAccumulator)
-              : 0.0;
-      world_.Draw(world, *camera, stepLeft);
+      world_.Draw(world, *ViewCamera(world), shown->stepLeft);
+      ui_.DrawMap(world);
     } else {
       ui_.DrawBackground();
     }
-    if (camera) ui_.DrawMap(world);
-    ui_.Draw(LayOut(world, camera != nullptr), pointer_.hovered(), pointer_.held());
+    ui_.Draw(LayOut(world, shown ? &*shown : nullptr), pointer_.hovered(), pointer_.held());
     ui_.EndFrame();
     textures_.EndFrame();
   }

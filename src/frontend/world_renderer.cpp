@@ -6,7 +6,6 @@
 #include "frontend/shaders.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/kits/follow_camera.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_filter.h"
@@ -48,15 +47,6 @@ std::vector<GLuint> TerrainCells() {
   return cells;
 }
 
-// The shift of whatever a follow rig chases, so the camera moves with its
-// target between physics steps instead of shaking against it.
-glm::vec3 CameraShift(const Camera& camera, double stepLeft) {
-  for (const SceneObject* o = &camera.object(); o; o = o->parent())
-    if (const auto* rig = o->GetComponent<FollowCameraRig>())
-      if (const SceneObject* target = rig->target.TryGet()) return DrawShift(*target, stepLeft);
-  return DrawShift(camera.object(), stepLeft);
-}
-
 }  // namespace
 
 WorldRenderer::WorldRenderer(TextureCache& textures)
@@ -77,7 +67,7 @@ WorldRenderer::WorldRenderer(TextureCache& textures)
 }
 
 void WorldRenderer::Draw(World& world, const Camera& camera, double stepLeft) {
-  const CameraView view = ViewOf(camera, CameraShift(camera, stepLeft));
+  const CameraView view = DrawnView(camera, stepLeft);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

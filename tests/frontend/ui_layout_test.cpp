@@ -53,7 +53,7 @@ TEST_F(UiLayoutTest, APanelIsACentredColumnUnderItsTitle) {
   AddButton("Away", hidden, nullptr);
   hidden.SetActive(false);
 
-  const std::vector<UiItem> items = LayOut(world, false);
+  const std::vector<UiItem> items = LayOut(world, nullptr);
   const UiItem* title = Find(items, "Title", Role::Title);
   const UiItem* play = Find(items, "Play", Role::Widget);
   const UiItem* quit = Find(items, "Quit", Role::Widget);
@@ -79,7 +79,7 @@ TEST_F(UiLayoutTest, CopiesOfOneTemplateFormAGridInRowsOfFive) {
   SceneObject& grid = Panel("parentForAllLevels", levels);
   for (int i = 0; i < 7; ++i) AddButton("LevelButton", grid, nullptr);
   std::vector<Rect> cells;
-  for (const UiItem& item : LayOut(world, false))
+  for (const UiItem& item : LayOut(world, nullptr))
     if (item.object && item.object->name() == "LevelButton" && item.role == Role::Widget)
       cells.push_back(item.rect);
   ASSERT_EQ(cells.size(), 7u);
@@ -97,7 +97,7 @@ TEST_F(UiLayoutTest, AClickNeedsThePointerToComeUpOnAPressableButton) {
   AddButton("Play", menu, &playClicks);
   Button& locked = AddButton("Locked", menu, &lockedClicks);
   locked.interactable = false;
-  const std::vector<UiItem> items = LayOut(world, false);
+  const std::vector<UiItem> items = LayOut(world, nullptr);
   const glm::vec2 play = Find(items, "Play", Role::Widget)->rect.center();
   const glm::vec2 lockedAt = Find(items, "Locked", Role::Widget)->rect.center();
   // The caption over the button does not take the pointer from it.
@@ -127,7 +127,8 @@ TEST_F(UiLayoutTest, TheOnScreenJoystickFollowsADragAndCentresOnRelease) {
   stick.radius = 100;
   VirtualButton& fire = world.CreateObject("Fire", &hud).AddComponent<VirtualButton>();
   fire.button = "FireBool";
-  const std::vector<UiItem> items = LayOut(world, true);
+  const WorldView view;
+  const std::vector<UiItem> items = LayOut(world, &view);
   PointerControls pointer;
   pointer.Down(items, {200, 200});
   pointer.Move(items, {250, 260});  // up and right

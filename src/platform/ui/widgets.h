@@ -10,6 +10,7 @@
 #include "platform/assets/assets.h"
 #include "platform/assets/color.h"
 #include "platform/core/component.h"
+#include "platform/core/handle.h"
 
 namespace contrail {
 
@@ -107,5 +108,14 @@ class ScrollBar : public Component {
 
 // Root of a screen's widgets.
 class Canvas : public Component {};
+
+// Makes its object's widgets a marker of something in the 3D world: the front
+// end draws them over the target's place on the screen, or at the screen's
+// edge pointing toward it while it is out of view, and not at all while the
+// target is absent. The widget's own position is not used.
+class WorldMarker : public Component {
+ public:
+  Ref<SceneObject> target;
+};
 
 }  // namespace contrail
