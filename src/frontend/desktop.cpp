@@ -24,6 +24,8 @@
 #include "frontend/ui_renderer.h"
 #include "frontend/world_renderer.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 
@@ -120,14 +122,21 @@ std::optional<PadButton> PadButtonOf(Uint8 button) {
   }
 }
 
+// The camera the screen shows: of the enabled ones, the one of greatest
+// depth, the main camera among equals, else the first in the hierarchy.
 Camera* ViewCamera(World& world) {
-  if (Camera* main = Camera::Main(world)) return main;
-  return world.FindFirst<Camera>();
+  Camera* shown = Camera::Main(world);
+  WalkHierarchy(world.Roots(), [&](SceneObject& o) {
+    if (!o.activeInHierarchy()) return Walk::SkipChildren;
+    for (Camera* camera : o.GetComponents<Camera>())
+      if (camera->enabled() && (!shown || camera->depth > shown->depth)) shown = camera;
+    return Walk::Children;
+  });
+  return shown;
 }
 
-// The 3D world as it is drawn this frame, when a camera shows it.
-std::optional<WorldView> ShownWorld(World& world) {
-  Camera* camera = ViewCamera(world);
+// The 3D world as `camera` draws it this frame; nothing without a camera.
+std::optional<WorldView> ShownWorld(World& world, Camera* camera) {
   if (!camera) return std::nullopt;
   camera->pixelWidth = kLogicalWidth;
   camera->pixelHeight = kLogicalHeight;
@@ -168,7 +177,7 @@ class DesktopWindow::Parts {
       controlsRead_ = true;
     }
     Viewport viewport = CurrentViewport();
-    const std::optional<WorldView> shown = ShownWorld(engine.world);
+    const std::optional<WorldView> shown = ShownWorld(engine.world, ViewCamera(engine.world));
     items_ = LayOut(engine.world, shown ? &*shown : nullptr);
     PollEvents(engine, viewport);
     viewport = CurrentViewport();
@@ -290,10 +299,11 @@ class DesktopWindow::Parts {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    const std::optional<WorldView> shown = ShownWorld(world);
+    Camera* camera = ViewCamera(world);
+    const std::optional<WorldView> shown = ShownWorld(world, camera);
     if (shown) {
       world_.effects().Update(world, world.clock.deltaTime);
-      world_.Draw(world, *ViewCamera(world), shown->stepLeft);
+      world_.Draw(world, *camera, shown->stepLeft);
       ui_.DrawMap(world);
     } else {
       ui_.DrawBackground();

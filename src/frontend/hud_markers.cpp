@@ -7,6 +7,7 @@
 
 #include "frontend/letterbox.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/widgets.h"
 
 namespace contrail::frontend {
@@ -19,6 +20,9 @@ constexpr float kSprite = 72;
 // From the screen's edge to the centre of an arrow there, clear of the corners' rounding.
 constexpr float kEdge = 40;
 constexpr glm::vec2 kLabel{280, 24};
+constexpr glm::vec2 kBar{56, 7};
+// Markers drawn as they are (health bars) show within the gun's reach and a little more.
+constexpr float kBarRange = 1500;
 
 Rect Around(glm::vec2 centre, glm::vec2 size) {
   return {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
@@ -33,6 +37,15 @@ Rect OnScreen(Rect r) {
 const TextLabel* ShownLabel(const SceneObject& o) {
   const TextLabel* label = o.GetComponent<TextLabel>();
   return label && label->enabled() && !label->text.empty() ? label : nullptr;
+}
+
+// The top of what is drawn of the target (its first model's box), which an
+// arrow over it points at; without a model, its place.
+glm::vec3 TopOf(const SceneObject& target) {
+  const MeshRenderer* model = target.GetComponentInChildren<MeshRenderer>();
+  if (!model) return target.transform().position();
+  const Bounds box = model->bounds();
+  return {box.center.x, box.max().y, box.center.z};
 }
 
 // Out on the edge of the screen, on the line from its centre along `toward`.
@@ -50,12 +63,21 @@ void PlaceMarker(SceneObject& marker, const WorldView& view, std::vector<UiItem>
   const WorldMarker* mark = marker.GetComponent<WorldMarker>();
   const SceneObject* target = mark && mark->enabled() ? mark->target.TryGet() : nullptr;
   if (!target || !target->activeInHierarchy()) return;
-  const ScreenPoint p =
-      ToScreen(view.camera, target->transform().position() + DrawShift(*target, view.stepLeft));
+  const glm::vec3 shift = DrawShift(*target, view.stepLeft);
+  const ScreenPoint p = ToScreen(view.camera, target->transform().position() + shift);
   const bool inView =
       !p.behind && p.at.x >= 0 && p.at.x <= kScreen.x && p.at.y >= 0 && p.at.y <= kScreen.y;
   const Image* image = marker.GetComponent<Image>();
   const bool drawn = image && image->enabled();
+  if (!mark->arrow) {
+    const float away = glm::distance(view.camera.position, target->transform().position() + shift);
+    if (!inView || away > kBarRange) return;
+    const ScreenPoint top = ToScreen(view.camera, TopOf(*target) + shift);
+    const Rect bar = Around({p.at.x, std::max(p.at.y, top.at.y) + kLift}, kBar);
+    if (drawn) items.push_back({&marker, bar, Role::Widget, 14});
+    if (ShownLabel(marker)) items.push_back({&marker, bar, Role::Caption, 14});
+    return;
+  }
 
   Rect body;
   glm::vec2 pointing{0.0f, -1.0f};
@@ -63,7 +85,8 @@ void PlaceMarker(SceneObject& marker, const WorldView& view, std::vector<UiItem>
     body = Around(p.at, {kSprite, kSprite});
     pointing = {0.0f, 0.0f};
   } else if (inView) {
-    body = Around(p.at + glm::vec2(0.0f, kLift + kArrow / 2), {kArrow, kArrow});
+    const ScreenPoint top = ToScreen(view.camera, TopOf(*target) + shift);
+    body = Around({p.at.x, std::max(p.at.y, top.at.y) + kLift + kArrow / 2}, {kArrow, kArrow});
   } else {
     const glm::vec2 away = p.at - kScreen / 2.0f;
     // Straight behind there is no side to prefer: down, to turn around.
@@ -84,6 +107,23 @@ void PlaceMarker(SceneObject& marker, const WorldView& view, std::vector<UiItem>
     items.push_back(
         {child, OnScreen(Around({middle, below - kLabel.y / 2}, kLabel)), Role::Caption, 18});
     below -= kLabel.y;
+  }
+}
+
+void PlaceHints(SceneObject& control, Rect at, std::vector<UiItem>& items) {
+  constexpr float kSide = 36, kGapToControl = 10;
+  const bool leftHalf = at.center().x < kScreen.x / 2;
+  const Rect above{at.center().x - kSide / 2, at.y + at.height + kGapToControl, kSide, kSide};
+  const Rect beside{leftHalf ? at.x + at.width + kGapToControl : at.x - kGapToControl - kSide,
+                    at.center().y - kSide / 2, kSide, kSide};
+  int placed = 0;
+  for (SceneObject* child : control.children()) {
+    const Image* image = child->GetComponent<Image>();
+    if (!child->activeInHierarchy() || !image || !image->enabled()) continue;
+    if (placed == 0) items.push_back({child, above, Role::Marker, 24, {0.0f, -1.0f}});
+    if (placed == 1)
+      items.push_back({child, beside, Role::Marker, 24, {leftHalf ? -1.0f : 1.0f, 0.0f}});
+    ++placed;
   }
 }
 

@@ -65,7 +65,7 @@ class Layout {
     std::vector<SceneObject*> direct;
     for (SceneObject* child : Shown(canvas)) {
       if (child->GetComponent<WorldMarker>()) {
-        if (view_) PlaceMarker(*child, *view_, items);
+        if (view_) PlaceMarker(*child, *view_, markers_);
       } else if (IsOnScreenControl(*child)) {
         hudControls_.push_back(child);
       } else if (IsWidget(*child)) {
@@ -78,9 +78,11 @@ class Layout {
       Column(direct, {0, 0, kWidth, kHeight}, FirstLabel(direct));
   }
 
-  // The HUD's on-screen controls, once every canvas has stacked its buttons.
-  void HudControls() {
+  // The HUD's on-screen controls, once every canvas has stacked its buttons,
+  // and the markers over all of it, so none hides behind a button.
+  void EndHud() {
     for (SceneObject* control : hudControls_) Control(*control);
+    items.insert(items.end(), markers_.begin(), markers_.end());
   }
 
   void Panels(SceneObject& canvas) {
@@ -308,38 +310,12 @@ class Layout {
         if (child->GetComponent<TextLabel>())
           items.push_back({child, r, Role::Caption, std::clamp(r.height * 0.25f, 14.0f, 26.0f)});
     }
-    Hints(o, r);
-  }
-
-  // Pictures on a control are hints pointing at it (a lesson's hand): the
-  // first an arrow above it pointing down, the next beside it on the side
-  // toward the screen's middle, pointing across.
-  void Hints(SceneObject& control, Rect r) {
-    constexpr float kSide = 36, kGapToControl = 10;
-    const bool leftHalf = r.center().x < kWidth / 2;
-    int placed = 0;
-    for (SceneObject* child : Shown(control)) {
-      const Image* image = child->GetComponent<Image>();
-      if (!image || !image->enabled()) continue;
-      if (placed == 0)
-        items.push_back({child,
-                         {r.center().x - kSide / 2, r.y + r.height + kGapToControl, kSide, kSide},
-                         Role::Marker,
-                         24,
-                         {0, -1}});
-      else if (placed == 1)
-        items.push_back({child,
-                         {leftHalf ? r.x + r.width + kGapToControl : r.x - kGapToControl - kSide,
-                          r.center().y - kSide / 2, kSide, kSide},
-                         Role::Marker,
-                         24,
-                         {leftHalf ? -1.0f : 1.0f, 0}});
-      ++placed;
-    }
+    PlaceHints(o, r, items);
   }
 
   const WorldView* view_;
   std::vector<SceneObject*> hudControls_;
+  std::vector<UiItem> markers_;
   int controls_ = 0;
   float hudTop_ = kHeight - 20, hudBottom_ = 30;
 };
@@ -371,7 +347,7 @@ std::vector<UiItem> LayOut(World& world, const WorldView* view) {
   Layout layout(view);
   for (SceneObject* canvas : top) layout.Widgets(*canvas);
   for (SceneObject* canvas : inner) layout.Widgets(*canvas);
-  layout.HudControls();
+  layout.EndHud();
   for (SceneObject* canvas : inner) layout.Panels(*canvas);
   for (SceneObject* canvas : top) layout.Panels(*canvas);
   return std::move(layout.items);

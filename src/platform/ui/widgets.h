@@ -110,12 +110,15 @@ class ScrollBar : public Component {
 class Canvas : public Component {};
 
 // Makes its object's widgets a marker of something in the 3D world: the front
-// end draws them over the target's place on the screen, or at the screen's
-// edge pointing toward it while it is out of view, and not at all while the
-// target is absent. The widget's own position is not used.
+// end draws them over the target's place on the screen, and not at all while
+// the target is absent. The widget's own position is not used.
 class WorldMarker : public Component {
  public:
   Ref<SceneObject> target;
+  // An arrow toward the target, also at the screen's edge while it is out of
+  // view; otherwise the widget as it is (a bar, a label), over the target
+  // while it is in view and near.
+  bool arrow = true;
 };
 
 }  // namespace contrail
