@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "frontend/pointer_controls.h"
@@ -89,6 +91,88 @@ TEST_F(UiLayoutTest, CopiesOfOneTemplateFormAGridInRowsOfFive) {
   }
   EXPECT_LT(cells[5].y, cells[0].y);  // the sixth starts the next row
   EXPECT_FLOAT_EQ(cells[5].x, cells[0].x);
+}
+
+// A level's own canvas lies inside the scene, not at its top: drawn all the
+// same, its panels under the scene's screens, its HUD buttons stacked on
+// with the scene's, and the on-screen controls above the stack.
+TEST_F(UiLayoutTest, ALevelsOwnCanvasIsDrawnUnderTheScenesScreensAndSharesTheHud) {
+  AddButton("Pause", canvas, nullptr);
+  AddButton("Boost", canvas, nullptr);
+  SceneObject& pause = Panel("PauseMenu", canvas);
+  AddButton("Resume", pause, nullptr);
+  VirtualButton& fire = world.CreateObject("Fire", &canvas).AddComponent<VirtualButton>();
+  fire.button = "FireBool";
+  SceneObject& levels = world.CreateObject("Levels");
+  SceneObject& mission = world.CreateObject("MissionCanvas", &Panel("Level1", levels));
+  mission.AddComponent<Canvas>();
+  AddButton("ShowTaskDetail", mission, nullptr);
+  AddButton("Engine", mission, nullptr);
+  SceneObject& objective = Panel("ObjectivePanel", mission);
+  world.CreateObject("TaskText", &objective).AddComponent<TextLabel>();
+  AddButton("okeyObj", objective, nullptr);
+  SceneObject& other = world.CreateObject("MissionCanvas", &Panel("Level2", levels));
+  other.AddComponent<Canvas>();
+  AddButton("Elsewhere", other, nullptr);
+  other.parent()->SetActive(false);
+
+  const WorldView view;
+  const std::vector<UiItem> items = LayOut(world, &view);
+  const auto at = [&](const std::string& name, Role role) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].object && items[i].object->name() == name && items[i].role == role) return i;
+    ADD_FAILURE() << "no " << name;
+    return items.size();
+  };
+  const std::size_t objectivePanel = at("ObjectivePanel", Role::Backdrop);
+  const std::size_t pausePanel = at("PauseMenu", Role::Backdrop);
+  ASSERT_LT(pausePanel, items.size());
+  EXPECT_LT(objectivePanel, pausePanel);  // the pause menu over the objective
+  // Where the two overlap, off the buttons, the pause menu takes the pointer.
+  const Rect pauseBack = items[pausePanel].rect;
+  const glm::vec2 corner{pauseBack.x + 2, pauseBack.y + 2};
+  ASSERT_TRUE(items[objectivePanel].rect.Contains(corner));
+  EXPECT_EQ(HitTest(items, corner)->object->name(), "PauseMenu");
+  EXPECT_FALSE(Find(items, "Elsewhere", Role::Widget));
+
+  float stackTop = 0;
+  std::vector<Rect> stacked;
+  for (const char* name : {"Pause", "Boost", "ShowTaskDetail", "Engine"}) {
+    const UiItem* button = Find(items, name, Role::Widget);
+    ASSERT_TRUE(button) << name;
+    for (const Rect& r : stacked) EXPECT_GE(std::abs(r.y - button->rect.y), button->rect.height);
+    stacked.push_back(button->rect);
+    stackTop = std::max(stackTop, button->rect.y + button->rect.height);
+  }
+  const UiItem* fireItem = Find(items, "Fire", Role::Widget);
+  ASSERT_TRUE(fireItem);
+  EXPECT_GT(fireItem->rect.y, stackTop);
+}
+
+// A dialog's one message has room for three lines from the start, so the
+// panel keeps its size while the text is typed out; the first of several
+// labels heads its column.
+TEST_F(UiLayoutTest, AMessageKeepsItsRoomAsItIsTypedAndTheFirstOfSeveralLabelsIsATitle) {
+  SceneObject& dialog = Panel("Dialog", canvas);
+  TextLabel& message = world.CreateObject("Message", &dialog).AddComponent<TextLabel>();
+  AddButton("OK", dialog, nullptr);
+  SceneObject& scores = Panel("Scores", canvas);
+  for (const char* name : {"Score", "Kills"})
+    world.CreateObject(name, &scores).AddComponent<TextLabel>().text = name;
+
+  message.text = "W";
+  const std::vector<UiItem> typing = LayOut(world, nullptr);
+  message.text = std::string(110, 'w');
+  const std::vector<UiItem> typed = LayOut(world, nullptr);
+  const UiItem* early = Find(typing, "Message", Role::Widget);
+  const UiItem* late = Find(typed, "Message", Role::Widget);
+  ASSERT_TRUE(early && late);
+  EXPECT_FLOAT_EQ(early->rect.height, late->rect.height);
+  EXPECT_GE(late->rect.height, 90);
+  EXPECT_FLOAT_EQ(Find(typing, "Dialog", Role::Backdrop)->rect.height,
+                  Find(typed, "Dialog", Role::Backdrop)->rect.height);
+  EXPECT_TRUE(Find(typed, "Score", Role::Title));
+  EXPECT_TRUE(Find(typed, "Kills", Role::Widget));
 }
 
 TEST_F(UiLayoutTest, AClickNeedsThePointerToComeUpOnAPressableButton) {
