@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "content/gameplay_parts.h"
 #include "content/widgets.h"
 #include "level/game_manager.h"
@@ -27,8 +29,10 @@ void AddLevelPanels(World& world, GameManager& controller) {
 
   SceneObject& pause = AddPanel(world, "PauseMenu", &canvas, false);
   AddLabel(world, "Title", pause, "Paused");
-  for (const char* button : {"Resume", "RestartFromPause", "MainFromPause", "Invert"})
-    AddDispatchButton(world, button, pause, button, controller);
+  for (const auto& [button, caption] :
+       {std::pair{"Resume", "Resume"}, std::pair{"RestartFromPause", "Restart"},
+        std::pair{"MainFromPause", "Main menu"}, std::pair{"Invert", "Invert controls"}})
+    AddDispatchButton(world, button, pause, caption, controller);
   controller.PauseMenu = pause;
 
   SceneObject& fail = AddPanel(world, "gameoverMenu", &canvas, false);

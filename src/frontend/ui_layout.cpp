@@ -168,6 +168,9 @@ class Layout {
     const float width = std::min(size.x + 2 * kPadding, kWidth - 40);
     const float height = std::min(size.y + 2 * kPadding, kHeight - 40);
     const Rect back{(kWidth - width) / 2, (kHeight - height) / 2, width, height};
+    // A panel over another (a question over the end panel) dims what lies
+    // behind and keeps the pointer from it.
+    if (panels_++ > 0) items.push_back({nullptr, {0, 0, kWidth, kHeight}, Role::Backdrop});
     items.push_back({&panel, back, Role::Backdrop});
     const Rect inside{back.x + kPadding, back.y + kPadding, back.width - 2 * kPadding,
                       back.height - 2 * kPadding};
@@ -317,6 +320,7 @@ class Layout {
   std::vector<SceneObject*> hudControls_;
   std::vector<UiItem> markers_;
   int controls_ = 0;
+  int panels_ = 0;
   float hudTop_ = kHeight - 20, hudBottom_ = 30;
 };
 

@@ -32,7 +32,8 @@ struct Rect {
 };
 
 enum class Role {
-  Backdrop,  // behind a panel's column; takes the pointer so clicks stop there
+  Backdrop,  // behind a panel's column; takes the pointer so clicks stop there (of no
+             // object: the whole screen dimmed under a panel shown over another)
   Widget,    // the object's own widgets (button, image, label...)
   Title,     // a heading label
   Caption,   // a label lying on its parent widget

@@ -171,7 +171,10 @@ void UiRenderer::DrawImage(const UiItem& item, bool dimmed) {
 
 void UiRenderer::DrawItem(const UiItem& item, bool hovered, bool held) {
   if (item.role == Role::Backdrop) {
-    Quad(item.rect, kPanelColor, 0, 18);
+    if (item.object)
+      Quad(item.rect, kPanelColor, 0, 18);
+    else
+      Quad(item.rect, {0, 0, 0, 0.55f}, 0, 0);  // the dim behind a panel over another
     return;
   }
   SceneObject& o = *item.object;

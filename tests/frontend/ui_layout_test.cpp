@@ -133,6 +133,14 @@ TEST_F(UiLayoutTest, ALevelsOwnCanvasIsDrawnUnderTheScenesScreensAndSharesTheHud
   const glm::vec2 corner{pauseBack.x + 2, pauseBack.y + 2};
   ASSERT_TRUE(items[objectivePanel].rect.Contains(corner));
   EXPECT_EQ(HitTest(items, corner)->object->name(), "PauseMenu");
+  // Two panels at once: the screen behind the upper one is dimmed and takes
+  // the pointer, so the HUD's buttons under it cannot be pressed.
+  const UiItem* pauseButton = Find(items, "Pause", Role::Widget);
+  ASSERT_TRUE(pauseButton);
+  const UiItem* dim = HitTest(items, pauseButton->rect.center());
+  ASSERT_TRUE(dim);
+  EXPECT_EQ(dim->role, Role::Backdrop);
+  EXPECT_EQ(dim->object, nullptr);
   EXPECT_FALSE(Find(items, "Elsewhere", Role::Widget));
 
   float stackTop = 0;
