@@ -101,7 +101,18 @@ SceneObject& AddPlayerPlane(World& world, const glm::vec3& position) {
   chaseEnemy& chase = plane.AddComponent<chaseEnemy>();
   chase.Gun = gun;
   chase.DummyGun = AddChild(world, "DummyGun", plane, {0.0f, 0.0f, 200.0f});
-  chase.PullUpStamp = AddChild(world, "PullUpStamp", plane, {0.0f, 3.0f, 0.0f});
+  // The low-altitude sign: words over the plane on the screen, hidden until the
+  // assist shows it.
+  SceneObject& pullUp = AddChild(world, "PullUpStamp", plane, {0.0f, 3.0f, 0.0f});
+  SceneObject& sign = world.CreateObject("Canvas", &pullUp);
+  sign.AddComponent<Canvas>();
+  TextLabel& words = AddLabel(world, "Label", sign, "PULL UP");
+  words.color = {1.0f, 0.3f, 0.2f, 1.0f};
+  WorldMarker& over = words.object().AddComponent<WorldMarker>();
+  over.target = plane;
+  over.arrow = false;
+  pullUp.SetActive(false);
+  chase.PullUpStamp = pullUp;
   chase.DangerousAltitude = 40.0f;
 
   // The cone is shaped in its creation step: a plane built into a running

@@ -21,7 +21,7 @@ SceneObject& AddGround(World& world);
 // "PlayerPlane", tagged "Player", at `position` looking along +z and launched
 // at flying speed: body, controller, stick input, chase assist, damage
 // manager and gun, with children Body (its model), Gun, DummyGun, PullUpStamp
-// and Cone.
+// (hidden; its "PULL UP" marks the plane on the screen) and Cone.
 SceneObject& AddPlayerPlane(World& world, const glm::vec3& position);
 // A drone tagged "Enemy" with a damage manager, flying straight and level at
 // `speed` on the heading `yawDegrees` (0 is +z).

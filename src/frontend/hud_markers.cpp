@@ -21,6 +21,7 @@ constexpr float kSprite = 72;
 constexpr float kEdge = 40;
 constexpr glm::vec2 kLabel{280, 24};
 constexpr glm::vec2 kBar{56, 7};
+constexpr glm::vec2 kWords{360, 36};  // a warning standing alone over its target
 // Markers drawn as they are (health bars) show within the gun's reach and a little more.
 constexpr float kBarRange = 1500;
 
@@ -39,13 +40,21 @@ const TextLabel* ShownLabel(const SceneObject& o) {
   return label && label->enabled() && !label->text.empty() ? label : nullptr;
 }
 
-// The top of what is drawn of the target (its first model's box), which an
-// arrow over it points at; without a model, its place.
-glm::vec3 TopOf(const SceneObject& target) {
+// How high on the screen what is drawn of the target reaches (the corners of
+// its first model's box in front of the camera), so what stands over it
+// clears it; without a model, its own point.
+float TopOnScreen(const SceneObject& target, const WorldView& view, glm::vec3 shift, float point) {
   const MeshRenderer* model = target.GetComponentInChildren<MeshRenderer>();
-  if (!model) return target.transform().position();
+  if (!model) return point;
   const Bounds box = model->bounds();
-  return {box.center.x, box.max().y, box.center.z};
+  float top = point;
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                         corner & 4 ? 1.0f : -1.0f};
+    const ScreenPoint p = ToScreen(view.camera, box.center + box.extents * sign + shift);
+    if (!p.behind) top = std::max(top, p.at.y);
+  }
+  return top;
 }
 
 // Out on the edge of the screen, on the line from its centre along `toward`.
@@ -72,10 +81,14 @@ void PlaceMarker(SceneObject& marker, const WorldView& view, std::vector<UiItem>
   if (!mark->arrow) {
     const float away = glm::distance(view.camera.position, target->transform().position() + shift);
     if (!inView || away > kBarRange) return;
-    const ScreenPoint top = ToScreen(view.camera, TopOf(*target) + shift);
-    const Rect bar = Around({p.at.x, std::max(p.at.y, top.at.y) + kLift}, kBar);
+    const float top = std::min(TopOnScreen(*target, view, shift, p.at.y), kScreen.y);
+    const Rect bar = Around({p.at.x, top + kLift}, kBar);
     if (drawn) items.push_back({&marker, bar, Role::Widget, 14});
-    if (ShownLabel(marker)) items.push_back({&marker, bar, Role::Caption, 14});
+    if (ShownLabel(marker))
+      items.push_back(
+          {&marker,
+           OnScreen(Around({bar.center().x, bar.y + bar.height + 4 + kWords.y / 2}, kWords)),
+           Role::Caption, 30});
     return;
   }
 
@@ -85,8 +98,8 @@ void PlaceMarker(SceneObject& marker, const WorldView& view, std::vector<UiItem>
     body = Around(p.at, {kSprite, kSprite});
     pointing = {0.0f, 0.0f};
   } else if (inView) {
-    const ScreenPoint top = ToScreen(view.camera, TopOf(*target) + shift);
-    body = Around({p.at.x, std::max(p.at.y, top.at.y) + kLift + kArrow / 2}, {kArrow, kArrow});
+    const float top = std::min(TopOnScreen(*target, view, shift, p.at.y), kScreen.y);
+    body = Around({p.at.x, top + kLift + kArrow / 2}, {kArrow, kArrow});
   } else {
     const glm::vec2 away = p.at - kScreen / 2.0f;
     // Straight behind there is no side to prefer: down, to turn around.

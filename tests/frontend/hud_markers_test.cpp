@@ -154,6 +154,17 @@ TEST_F(HudMarkersTest, AHealthBarShowsOverItsTargetOnlyInViewAndNear) {
     EXPECT_NEAR(items[0].rect.center().x, kMiddle.x, 1);
     EXPECT_GT(items[0].rect.y, kMiddle.y);
   }
+  // Words without an arrow (the pull-up sign) stand above their target, readable.
+  SceneObject& sign = world.CreateObject("Sign", &hud);
+  sign.AddComponent<TextLabel>().text = "PULL UP";
+  WorldMarker& over = sign.AddComponent<WorldMarker>();
+  over.target = Target({0, 0, 30});
+  over.arrow = false;
+  const std::vector<UiItem> words = Place(sign);
+  ASSERT_EQ(words.size(), 1u);
+  EXPECT_EQ(words[0].role, Role::Caption);
+  EXPECT_GT(words[0].rect.y, kMiddle.y);
+  EXPECT_GE(words[0].rect.height, 20);
 }
 
 TEST_F(HudMarkersTest, HintsPointAtTheirControlFromAboveAndFromTheMiddlesSide) {
