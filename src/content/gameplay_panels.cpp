@@ -10,15 +10,20 @@
 namespace contrail::content {
 namespace {
 
-// A panel's three result labels: score, kills, time taken.
+// A panel's three result labels: score, kills, time taken, each with a
+// caption that says what its number is.
 struct EndLabels {
   Ref<TextLabel> score, kills, time;
 };
 
 EndLabels AddEndLabels(World& world, SceneObject& panel, const char* score, const char* kills,
                        const char* time) {
-  return {AddLabel(world, score, panel, ""), AddLabel(world, kills, panel, ""),
-          AddLabel(world, time, panel, "")};
+  const auto result = [&](const char* name, const char* caption) -> TextLabel& {
+    TextLabel& value = AddLabel(world, name, panel, "");
+    AddLabel(world, "Caption", value.object(), caption).color = {0.7f, 0.78f, 0.9f, 1.0f};
+    return value;
+  };
+  return {result(score, "Score"), result(kills, "Kills"), result(time, "Time")};
 }
 
 }  // namespace

@@ -229,6 +229,16 @@ class Layout {
   }
 
   void Overlay(SceneObject& parent, Rect r) {
+    // Words on words: a caption at the row's left saying what the value is.
+    if (parent.GetComponent<TextLabel>()) {
+      for (SceneObject* child : Shown(parent))
+        if (child->GetComponent<TextLabel>())
+          items.push_back({child,
+                           {r.x + 8, r.y, r.width * 0.3f, r.height},
+                           Role::Caption,
+                           std::min(20.0f, r.height * 0.6f)});
+      return;
+    }
     const bool onButton = parent.GetComponent<PointerTarget>() != nullptr;
     std::vector<SceneObject*> labels, pictures;
     for (SceneObject* child : Shown(parent))

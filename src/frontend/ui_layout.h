@@ -3,7 +3,8 @@
 // end places them by their shape in the hierarchy: a canvas's panels are
 // screens, each a centred column on a backdrop; a panel of panels nests;
 // children whose names all match form a grid; a widget's own children lie on
-// it (captions, fills, icons, badges). Widgets straight on a canvas over the
+// it (captions, fills, icons, badges; a label's label is its caption, at the
+// row's left). Widgets straight on a canvas over the
 // 3D world are the HUD: bars and labels down the top-left corner, buttons at
 // the bottom right. The joystick sits where it says; virtual buttons line the
 // bottom right above those buttons, and pictures on a control are arrows

@@ -159,7 +159,7 @@ TEST_F(UiLayoutTest, ALevelsOwnCanvasIsDrawnUnderTheScenesScreensAndSharesTheHud
 
 // A dialog's one message has room for three lines from the start, so the
 // panel keeps its size while the text is typed out; the first of several
-// labels heads its column.
+// labels heads its column; a value's caption stands at its left.
 TEST_F(UiLayoutTest, AMessageKeepsItsRoomAsItIsTypedAndTheFirstOfSeveralLabelsIsATitle) {
   SceneObject& dialog = Panel("Dialog", canvas);
   TextLabel& message = world.CreateObject("Message", &dialog).AddComponent<TextLabel>();
@@ -167,6 +167,7 @@ TEST_F(UiLayoutTest, AMessageKeepsItsRoomAsItIsTypedAndTheFirstOfSeveralLabelsIs
   SceneObject& scores = Panel("Scores", canvas);
   for (const char* name : {"Score", "Kills"})
     world.CreateObject(name, &scores).AddComponent<TextLabel>().text = name;
+  world.CreateObject("Caption", scores.Find("Kills")).AddComponent<TextLabel>().text = "Kills";
 
   message.text = "W";
   const std::vector<UiItem> typing = LayOut(world, nullptr);
@@ -180,7 +181,12 @@ TEST_F(UiLayoutTest, AMessageKeepsItsRoomAsItIsTypedAndTheFirstOfSeveralLabelsIs
   EXPECT_FLOAT_EQ(Find(typing, "Dialog", Role::Backdrop)->rect.height,
                   Find(typed, "Dialog", Role::Backdrop)->rect.height);
   EXPECT_TRUE(Find(typed, "Score", Role::Title));
-  EXPECT_TRUE(Find(typed, "Kills", Role::Widget));
+  // A label's label says what its value is, at the row's left, clear of the value.
+  const UiItem* kills = Find(typed, "Kills", Role::Widget);
+  const UiItem* caption = Find(typed, "Caption", Role::Caption);
+  ASSERT_TRUE(kills && caption);
+  EXPECT_FLOAT_EQ(caption->rect.y, kills->rect.y);
+  EXPECT_LT(caption->rect.x + caption->rect.width, kills->rect.center().x - 40);
 }
 
 TEST_F(UiLayoutTest, AClickNeedsThePointerToComeUpOnAPressableButton) {
