@@ -7,6 +7,7 @@
 
 #include "frontend/letterbox.h"
 #include "platform/core/scene_object.h"
+#include "platform/render/mesh_filter.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/widgets.h"
 
@@ -40,11 +41,24 @@ const TextLabel* ShownLabel(const SceneObject& o) {
   return label && label->enabled() && !label->text.empty() ? label : nullptr;
 }
 
+// The first model drawn of the target: a renderer with a mesh to draw, on it
+// or below it.
+const MeshRenderer* DrawnModel(const SceneObject& target) {
+  const MeshRenderer* found = nullptr;
+  WalkHierarchy(target, [&](const SceneObject& o) {
+    if (!o.activeInHierarchy()) return Walk::SkipChildren;
+    const MeshFilter* mesh = o.GetComponent<MeshFilter>();
+    if (mesh && mesh->sharedMesh) found = o.GetComponent<MeshRenderer>();
+    return found ? Walk::Stop : Walk::Children;
+  });
+  return found;
+}
+
 // How high on the screen what is drawn of the target reaches (the corners of
 // its first model's box in front of the camera), so what stands over it
 // clears it; without a model, its own point.
 float TopOnScreen(const SceneObject& target, const WorldView& view, glm::vec3 shift, float point) {
-  const MeshRenderer* model = target.GetComponentInChildren<MeshRenderer>();
+  const MeshRenderer* model = DrawnModel(target);
   if (!model) return point;
   const Bounds box = model->bounds();
   float top = point;

@@ -12,6 +12,8 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/on_screen_controls.h"
 #include "platform/ui/widgets.h"
 
@@ -93,6 +95,26 @@ TEST_F(HudMarkersTest, AnArrowSitsOverATargetInViewAndPointsFromTheEdgeToOneOutO
       EXPECT_LT(arrow.rect.y, p.at.y + 30);
     }
   }
+}
+
+// Over a big target the arrow clears what is drawn of it: the box of its
+// model, not of a renderer with nothing to draw.
+TEST_F(HudMarkersTest, AnArrowOverABigTargetClearsItsModel) {
+  SceneObject& ship = Target({0, 0, 100});
+  ship.AddComponent<MeshRenderer>();  // nothing to draw: a unit box at the ship's place
+  SceneObject& hull = world.CreateObject("Model", &ship);
+  hull.transform().localScale = {10, 20, 40};
+  auto box = std::make_shared<Mesh>();
+  for (int i = 0; i < 8; ++i)
+    box->vertices.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
+  hull.AddComponent<MeshFilter>().sharedMesh = box;
+  hull.AddComponent<MeshRenderer>();
+  const std::vector<UiItem> items = Place(Marker(ship));
+  ASSERT_EQ(items.size(), 1u);
+  // The hull's top nearest the camera, 10 m up at 80 m, is the highest point drawn.
+  const float top = ToScreen(view.camera, {0, 10, 80}).at.y;
+  EXPECT_GT(items[0].rect.y, top);
+  EXPECT_LT(items[0].rect.y, top + 30);
 }
 
 TEST_F(HudMarkersTest, ALockSpriteCoversItsTargetInViewAndBecomesAnArrowOutOfIt) {
