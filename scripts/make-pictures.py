@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the game's small pictures into assets/ as PNG files.
 
-Skin textures (one per plane and skin), level pictures (one per level) and
-the lock picture. The files are committed; run this again after changing a
+Skin textures (one per plane and skin), level pictures (one per level), the
+lock picture and the target lock's sight. The files are committed; run this again after changing a
 picture here. Only the standard library is used.
 
     python3 scripts/make-pictures.py [ASSET_DIR]
@@ -90,6 +90,23 @@ def lock_pixel(x, y):
     return (0, 0, 0, 0)
 
 
+def target_lock_pixel(x, y):
+    """A sight: a ring with four ticks pointing in, white on a dark rim, so
+    the marker's colour tints it; clear elsewhere."""
+    cx = cy = 31.5
+    r = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+    dx, dy = abs(x - cx), abs(y - cy)
+    ring = 23 <= r <= 27
+    tick = (dx <= 1.5 and 14 <= dy <= 30) or (dy <= 1.5 and 14 <= dx <= 30)
+    rim = (21.5 <= r <= 28.5) or (dx <= 3 and 12.5 <= dy <= 31.5) or \
+        (dy <= 3 and 12.5 <= dx <= 31.5)
+    if ring or tick:
+        return (255, 255, 255, 255)
+    if rim:
+        return (0, 0, 0, 150)
+    return (0, 0, 0, 0)
+
+
 def write(folder, relative, data):
     path = os.path.join(folder, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -107,6 +124,7 @@ def main():
     for name, sky, ground, sun in LEVELS:
         write(folder, f"UI/LevelImages/{name}.png", png(SIZE, SIZE, level_pixel(sky, ground, sun)))
     write(folder, "UI/Lock.png", png(32, 32, lock_pixel))
+    write(folder, "UI/TargetLock.png", png(64, 64, target_lock_pixel))
 
 
 if __name__ == "__main__":

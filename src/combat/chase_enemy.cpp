@@ -100,7 +100,11 @@ void chaseEnemy::OnFrame() {
   }
 
   if (!chaseButton) chaseButton = world().FindWithTag("ChaseGameButton");
-  if (chaseButton) chaseButton->SetActive(chaseBool);
+  if (chaseButton) {
+    chaseButton->SetActive(chaseBool);
+    // The sign marks the chase target on the screen, when it is a marker.
+    if (WorldMarker* lock = chaseButton->GetComponent<WorldMarker>()) lock->target = m_Target;
+  }
 
   if (DoFire) {
     FaceGunTowards(ConeTarget ? ConeTarget : DummyGun);

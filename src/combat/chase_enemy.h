@@ -31,9 +31,11 @@ class chaseEnemy : public Component {
   Ref<SceneObject> Gun;                       // pivot turned toward the aim target
   Ref<SceneObject> DummyGun;                  // what the gun faces with no aim target
   Ref<SceneObject> PullUpStamp;
-  Ref<SceneObject> chaseButton;  // tagged "ChaseGameButton", shown in chase mode
-  Ref<Image> PlayerHealthbar;    // tagged "PlayerHealthBar"; its first child shows the fill
-  Ref<Image> ChaseHealthBar;     // tagged "ChaseTargetHealth"
+  // Tagged "ChaseGameButton", shown in chase mode; a WorldMarker on it is
+  // pointed at the chase target.
+  Ref<SceneObject> chaseButton;
+  Ref<Image> PlayerHealthbar;  // tagged "PlayerHealthBar"; its first child shows the fill
+  Ref<Image> ChaseHealthBar;   // tagged "ChaseTargetHealth"
 
   // Set in the scene.
   Ref<SceneObject> m_Target;  // the chase target

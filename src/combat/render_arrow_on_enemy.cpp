@@ -25,6 +25,9 @@ void RenderArrowOnEnemy::OnFirstFrame() {
                                     Transform::FromEulerDegrees({0.0f, 0.0f, 180.0f}));
   img = copy.GetComponent<Image>();
   if (!img) log::Error("enemy marker template has no image: " + copy.name());
+  // What the marker marks, for the screen to place it by.
+  WorldMarker* marks = copy.GetComponent<WorldMarker>();
+  (marks ? *marks : copy.AddComponent<WorldMarker>()).target = object();
   arrowRenderCheck = true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The marker over an enemy: a copy of a marker image on a HUD canvas that
 // follows the enemy's screen point, 30 pixels above it, while that point is
-// inside the screen window it is allowed to move in.
+// inside the screen window it is allowed to move in. The copy's WorldMarker
+// names the enemy, so the screen can also point to it out of view.
 #include <glm/vec3.hpp>
 #include <memory>
 

@@ -57,10 +57,15 @@ SceneObject& AddFlightHud(World& world) {
   Image& health = AddImage(world, "PlayerHealthbar", canvas, {0.2f, 0.2f, 0.2f, 0.6f});
   health.object().SetTag("PlayerHealthBar");
   AddImage(world, "Fill", health.object(), {0.2f, 0.9f, 0.3f, 1.0f});
-  AddImage(world, "ChaseHealthBar", canvas, {0.9f, 0.2f, 0.2f, 1.0f})
-      .object()
-      .SetTag("ChaseTargetHealth");
-  AddImage(world, "chaseButton", canvas).object().SetTag("ChaseGameButton");
+  AddLabel(world, "Label", health.object(), "HEALTH");
+  Image& target = AddImage(world, "ChaseHealthBar", canvas, {0.9f, 0.2f, 0.2f, 1.0f});
+  target.object().SetTag("ChaseTargetHealth");
+  AddLabel(world, "Label", target.object(), "TARGET");
+  // The chase sign: the target lock's sight on the chase target.
+  Image& chaseLock = AddImage(world, "chaseButton", canvas, {0.4f, 1.0f, 0.5f, 1.0f});
+  chaseLock.sprite = engine().resources.Load<Sprite>("UI/TargetLock");
+  chaseLock.object().SetTag("ChaseGameButton");
+  chaseLock.object().AddComponent<WorldMarker>();
   return canvas;
 }
 
@@ -96,7 +101,18 @@ SceneObject& AddPlayerPlane(World& world, const glm::vec3& position) {
   chaseEnemy& chase = plane.AddComponent<chaseEnemy>();
   chase.Gun = gun;
   chase.DummyGun = AddChild(world, "DummyGun", plane, {0.0f, 0.0f, 200.0f});
-  chase.PullUpStamp = AddChild(world, "PullUpStamp", plane, {0.0f, 3.0f, 0.0f});
+  // The low-altitude sign: words over the plane on the screen, hidden until the
+  // assist shows it.
+  SceneObject& pullUp = AddChild(world, "PullUpStamp", plane, {0.0f, 3.0f, 0.0f});
+  SceneObject& sign = world.CreateObject("Canvas", &pullUp);
+  sign.AddComponent<Canvas>();
+  TextLabel& words = AddLabel(world, "Label", sign, "PULL UP");
+  words.color = {1.0f, 0.3f, 0.2f, 1.0f};
+  WorldMarker& over = words.object().AddComponent<WorldMarker>();
+  over.target = plane;
+  over.arrow = false;
+  pullUp.SetActive(false);
+  chase.PullUpStamp = pullUp;
   chase.DangerousAltitude = 40.0f;
 
   // The cone is shaped in its creation step: a plane built into a running

@@ -13,14 +13,15 @@ class World;
 namespace contrail::content {
 
 // FlightCanvas with PlayerHealthbar (and its Fill), ChaseHealthBar and
-// chaseButton, tagged as the chase assist looks them up.
+// chaseButton, tagged as the chase assist looks them up; chaseButton is a
+// marker with the target lock's sight, which the assist puts on its target.
 SceneObject& AddFlightHud(World& world);
 // A wide solid slab of ground whose top is y = 0.
 SceneObject& AddGround(World& world);
 // "PlayerPlane", tagged "Player", at `position` looking along +z and launched
 // at flying speed: body, controller, stick input, chase assist, damage
 // manager and gun, with children Body (its model), Gun, DummyGun, PullUpStamp
-// and Cone.
+// (hidden; its "PULL UP" marks the plane on the screen) and Cone.
 SceneObject& AddPlayerPlane(World& world, const glm::vec3& position);
 // A drone tagged "Enemy" with a damage manager, flying straight and level at
 // `speed` on the heading `yawDegrees` (0 is +z).

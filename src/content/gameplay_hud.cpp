@@ -30,6 +30,7 @@ GamePlayHud AddGamePlayHud(World& world, GameManager& controller, FollowCamera& 
   GamePlayHud hud;
   hud.textTime = AddLabel(world, "textTime", canvas, "00:00");
   hud.FuelSprite = AddImage(world, "FuelSprite", canvas, {0.95f, 0.75f, 0.2f, 1.0f});
+  AddLabel(world, "Label", hud.FuelSprite->object(), "FUEL");
   hud.compass = world.CreateObject("Compass", &canvas).AddComponent<Compass>();
   hud.boost = boost;
   return hud;

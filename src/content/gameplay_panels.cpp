@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "content/gameplay_parts.h"
 #include "content/widgets.h"
 #include "level/game_manager.h"
@@ -8,15 +10,20 @@
 namespace contrail::content {
 namespace {
 
-// A panel's three result labels: score, kills, time taken.
+// A panel's three result labels: score, kills, time taken, each with a
+// caption that says what its number is.
 struct EndLabels {
   Ref<TextLabel> score, kills, time;
 };
 
 EndLabels AddEndLabels(World& world, SceneObject& panel, const char* score, const char* kills,
                        const char* time) {
-  return {AddLabel(world, score, panel, ""), AddLabel(world, kills, panel, ""),
-          AddLabel(world, time, panel, "")};
+  const auto result = [&](const char* name, const char* caption) -> TextLabel& {
+    TextLabel& value = AddLabel(world, name, panel, "");
+    AddLabel(world, "Caption", value.object(), caption).color = {0.7f, 0.78f, 0.9f, 1.0f};
+    return value;
+  };
+  return {result(score, "Score"), result(kills, "Kills"), result(time, "Time")};
 }
 
 }  // namespace
@@ -27,8 +34,10 @@ void AddLevelPanels(World& world, GameManager& controller) {
 
   SceneObject& pause = AddPanel(world, "PauseMenu", &canvas, false);
   AddLabel(world, "Title", pause, "Paused");
-  for (const char* button : {"Resume", "RestartFromPause", "MainFromPause", "Invert"})
-    AddDispatchButton(world, button, pause, button, controller);
+  for (const auto& [button, caption] :
+       {std::pair{"Resume", "Resume"}, std::pair{"RestartFromPause", "Restart"},
+        std::pair{"MainFromPause", "Main menu"}, std::pair{"Invert", "Invert controls"}})
+    AddDispatchButton(world, button, pause, caption, controller);
   controller.PauseMenu = pause;
 
   SceneObject& fail = AddPanel(world, "gameoverMenu", &canvas, false);

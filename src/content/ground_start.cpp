@@ -1,5 +1,6 @@
 #include "content/ground_start.h"
 
+#include "combat/chase_enemy.h"
 #include "content/flight_range_drone.h"
 #include "level/game_manager.h"
 #include "platform/core/scene_object.h"
@@ -18,6 +19,16 @@ void GroundStart::OnFirstFrame() {
     engine->m_IdleThrust = 0;  // an idling engine that pushed would roll it off its stand
   }
   if (auto* body = plane->GetComponent<RigidBody>()) body->SetVelocity({0, 0, 0});
+  assist_ = plane->GetComponent<chaseEnemy>();
+}
+
+void GroundStart::OnPhysics() {
+  chaseEnemy* assist = assist_.TryGet();
+  if (!assist || climbed_) return;
+  armed_ = armed_ || assist->checkAlt;
+  const auto* engine = assist->object().GetComponent<AircraftController>();
+  climbed_ = engine && engine->Altitude() > assist->DangerousAltitude;
+  assist->checkAlt = climbed_ && armed_;
 }
 
 }  // namespace contrail::content

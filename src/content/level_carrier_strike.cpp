@@ -10,6 +10,7 @@
 #include "level/enemy_find.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/engine.h"
 #include "platform/kits/minimap.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderer.h"
@@ -61,13 +62,17 @@ void BuildCarrierStrike(LevelContext& level) {
   SceneObject& hull = level.world.CreateObject("Hull", &carrier);
   hull.AddComponent<MeshRenderer>();
   MainTargetLock& lock = hull.AddComponent<MainTargetLock>();
+  lock.target = engine().resources.Load<Sprite>("UI/TargetLock");
   // "CARRIER IN RANGE" over the ship while anything is within 1.5 km of it.
   SceneObject& range = level.world.CreateObject("AlertRange", &hull);
   range.AddComponent<SphereCollider>().isTrigger = true;
   range.GetComponent<SphereCollider>()->radius = 1500.0f;
   SceneObject& alertCanvas = level.world.CreateObject("ExCanvas", &range);
   alertCanvas.AddComponent<Canvas>();
-  AddLabel(level.world, "ExclamationText", alertCanvas, "CARRIER IN RANGE").SetEnabled(false);
+  TextLabel& alert = AddLabel(level.world, "ExclamationText", alertCanvas, "CARRIER IN RANGE");
+  alert.color = {1.0f, 0.75f, 0.2f, 1.0f};
+  alert.SetEnabled(false);
+  alert.object().AddComponent<WorldMarker>().target = carrier;  // said over the ship
   range.AddComponent<EnemyFind>();
   lock.targetObj = carrier;
   lock.fpsCamera = level.mainCamera;

@@ -32,8 +32,9 @@ const std::vector<std::string> kLessons = {
     "Last lesson: the practice tank by the runway. Destroy it and you have your wings.",
 };
 
-Image& AddPointer(World& world, SceneObject& hud, const std::string& name) {
-  Image& hand = AddImage(world, name, hud, {1.0f, 0.9f, 0.6f, 1.0f});
+// A lesson's hand, on the control it points at, so it shows with it.
+Image& AddPointer(World& world, SceneObject& control, const std::string& name) {
+  Image& hand = AddImage(world, name, control, {1.0f, 0.85f, 0.3f, 1.0f});
   hand.object().SetActive(false);
   return hand;
 }
@@ -68,10 +69,10 @@ void BuildFlightSchool(LevelContext& level) {
       AddButton(world, "ignationButton", canvas, "Engine", Call(t, &tutorialManager::IgnitePlane))
           .object();
   t.ignationButton->SetActive(false);
-  t.PointerHandV = AddPointer(world, canvas, "PointerHandV").object();
-  t.PointerHandH = AddPointer(world, canvas, "PointerHandH").object();
-  t.ChaseButPointer = AddPointer(world, canvas, "ChaseButPointer").object();
-  t.fireButPointer = AddPointer(world, canvas, "fireButPointer").object();
+  t.PointerHandV = AddPointer(world, *t.JoyStick, "PointerHandV").object();
+  t.PointerHandH = AddPointer(world, *t.JoyStick, "PointerHandH").object();
+  t.ChaseButPointer = AddPointer(world, *t.ChaseButton, "ChaseButPointer").object();
+  t.fireButPointer = AddPointer(world, *t.fireButton, "fireButPointer").object();
 
   const MissionPanel lesson =
       AddMissionPanel(level, "tutorialPanel", "tutorialtext", "okeytutorial");
@@ -120,6 +121,7 @@ void BuildFlightSchool(LevelContext& level) {
   base.AddComponent<ColliderTest>();  // a plane that flies into the hangar is logged
   t.Base = base;
   t.BaseHBar = AddImage(world, "BaseHBar", canvas, {0.3f, 0.6f, 1.0f, 1.0f});
+  AddLabel(world, "Label", t.BaseHBar->object(), "BASE");
   AddFuelTank(level, 0.0f);
 }
 

@@ -4,12 +4,15 @@
 // it removes itself a second later (DestroyIt), which completes the task.
 #include "content/levels.h"
 #include "content/mission_setup.h"
+#include "content/planes.h"
+#include "data/pref_keys.h"
 #include "level/camera_rotate.h"
 #include "level/cross_promotion_enable_disable.h"
 #include "level/destroy_it.h"
 #include "missions/start_landing.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -46,13 +49,18 @@ void BuildHighLanding(LevelContext& level) {
   volume.size = {120.0f, 100.0f, 900.0f};
   strip.AddComponent<MeshRenderer>();
   StartLanding& onStrip = strip.AddComponent<StartLanding>();
+  AddRunway(level, kStripZ, 900.0f);  // the strip as the player sees it
 
+  // The plane rolled out on the strip, in the paint it was flown in.
   SceneObject& parked =
       AddMarker(level, level.level, "Plane", {0.0f, kFloor + 2.0f, kStripZ + 200.0f});
   parked.AddComponent<MeshRenderer>();
+  AddPlaneBody(parked, PlaneMaterial(engine().prefs.GetInt(pref_keys::kSelectedTruck)));
   parked.SetActive(false);
   SceneObject& cam = AddMarker(level, level.level, "LandingCam", {80.0f, kFloor + 25.0f, kStripZ});
-  cam.AddComponent<Camera>().fieldOfView = 60.0f;
+  Camera& view = cam.AddComponent<Camera>();
+  view.fieldOfView = 60.0f;
+  view.depth = 1.0f;  // shown over the main camera while it is on
   cam.AddComponent<CameraRotate>();
   // The landing is watched without the flight controls over it.
   CrossPromotionEnableDisable& relay = cam.AddComponent<CrossPromotionEnableDisable>();

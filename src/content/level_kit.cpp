@@ -31,11 +31,7 @@ constexpr float kRingModelSize = 21.6f;  // across the outside of Models/Ring
 
 // One paint for every ring of every course.
 std::shared_ptr<Material> RingMaterial() {
-  static const std::shared_ptr<Material> paint = [] {
-    auto made = std::make_shared<Material>("Ring");
-    made->color = {1.0f, 0.75f, 0.1f, 1.0f};
-    return made;
-  }();
+  static const std::shared_ptr<Material> paint = Paint("Ring", {1.0f, 0.75f, 0.1f, 1.0f});
   return paint;
 }
 
@@ -53,18 +49,30 @@ std::shared_ptr<const Mesh> BoxMesh() {
   return box;
 }
 
-// The box drawn over a ground target or vehicle, at its collider's size.
-void AddBoxModel(World& world, SceneObject& target, glm::vec3 size) {
-  static const std::shared_ptr<Material> paint = [] {
-    auto made = std::make_shared<Material>("GroundTarget");
-    made->color = {0.45f, 0.42f, 0.3f, 1.0f};
-    return made;
-  }();
-  SceneObject& model = world.CreateObject("Model", &target);
+// One paint for every ground target and vehicle.
+std::shared_ptr<Material> TargetPaint() {
+  static const std::shared_ptr<Material> paint = Paint("GroundTarget", {0.45f, 0.42f, 0.3f, 1.0f});
+  return paint;
+}
+
+}  // namespace
+
+std::shared_ptr<Material> Paint(const std::string& name, Color color) {
+  auto made = std::make_shared<Material>(name);
+  made->color = color;
+  return made;
+}
+
+SceneObject& AddBoxModel(World& world, SceneObject& on, glm::vec3 size,
+                         std::shared_ptr<Material> paint) {
+  SceneObject& model = world.CreateObject("Model", &on);
   model.transform().localScale = size;
   model.AddComponent<MeshFilter>().sharedMesh = BoxMesh();
-  model.AddComponent<MeshRenderer>().material = paint;
+  model.AddComponent<MeshRenderer>().material = std::move(paint);
+  return model;
 }
+
+namespace {
 
 // The object's path from its root, for error lines.
 std::string PathOf(const SceneObject& object) {
@@ -74,10 +82,16 @@ std::string PathOf(const SceneObject& object) {
   return path;
 }
 
-// A bar over the target that shows its hit points, facing the camera.
+// A bar over the target that shows its hit points, facing the camera, on a
+// canvas of its own that marks the target on the screen.
 void AddHealthBar(World& world, SceneObject& target, float above) {
-  Image& bar = AddImage(world, "Healthbar", target, {0.9f, 0.2f, 0.2f, 1.0f});
+  SceneObject& canvas = world.CreateObject("Canvas", &target);
+  canvas.AddComponent<Canvas>();
+  Image& bar = AddImage(world, "Healthbar", canvas, {0.9f, 0.2f, 0.2f, 1.0f});
   bar.transform().localPosition = {0.0f, above, 0.0f};
+  WorldMarker& over = bar.object().AddComponent<WorldMarker>();
+  over.target = target;
+  over.arrow = false;
   target.AddComponent<Showhealth>().Healthbar = bar;
 }
 
@@ -162,7 +176,7 @@ SceneObject& AddGroundTarget(LevelContext& level, SceneObject& parent, const std
   target.transform().localPosition = OverGround(level, x, z, size.y / 2);
   target.AddComponent<BoxCollider>().size = size;
   target.AddComponent<DamageManager>().hitPoints = hitPoints;
-  AddBoxModel(level.world, target, size);
+  AddBoxModel(level.world, target, size, TargetPaint());
   return Enlist(target, parent, size.y);
 }
 
@@ -173,7 +187,7 @@ SceneObject& AddVehicle(LevelContext& level, SceneObject& parent, const std::str
   const glm::vec3 start = OverGround(level, route.front().x, route.front().y, 2.0f);
   vehicle.transform().localPosition = start;
   vehicle.AddComponent<BoxCollider>().size = {4.0f, 4.0f, 9.0f};
-  AddBoxModel(level.world, vehicle, {4.0f, 4.0f, 9.0f});
+  AddBoxModel(level.world, vehicle, {4.0f, 4.0f, 9.0f}, TargetPaint());
   vehicle.AddComponent<DamageManager>().hitPoints = hitPoints;
   GroundVehicle& drive = vehicle.AddComponent<GroundVehicle>();
   drive.speed = speed;
@@ -214,7 +228,10 @@ void AddRingCourse(LevelContext& level, SceneObject& group, const std::vector<gl
     RingTrigger& trigger = ring.AddComponent<RingTrigger>();
     SceneObject& canvas = level.world.CreateObject("Canvas", &ring);
     canvas.AddComponent<Canvas>();
-    AddImage(level.world, "Indicator", canvas, {0.3f, 0.9f, 1.0f, 1.0f});
+    AddImage(level.world, "Indicator", canvas, {0.3f, 0.9f, 1.0f, 1.0f})
+        .object()
+        .AddComponent<WorldMarker>()
+        .target = ring;
     trigger.Canvas = canvas;
     ring.AddComponent<MapItem>();
     if (previous) previous->NextRing = ring;

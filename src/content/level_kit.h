@@ -4,17 +4,20 @@
 // fighters, fail zones and the fuel tank. Each level file puts them together.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/terrain.h"
 #include "data/save_data.h"
+#include "platform/assets/color.h"
 #include "platform/core/handle.h"
 
 namespace contrail {
 class Button;
 class Camera;
 class Image;
+class Material;
 class SceneObject;
 class TextLabel;
 class World;
@@ -35,6 +38,12 @@ struct LevelContext {
   Ref<Camera> mainCamera;
   HeightField height;  // of the level's terrain
 };
+
+// A material of one colour, for the models a level makes.
+std::shared_ptr<Material> Paint(const std::string& name, Color color);
+// A child "Model" of `on`, a box of `size` centred on it, drawn in `paint`.
+SceneObject& AddBoxModel(World& world, SceneObject& on, glm::vec3 size,
+                         std::shared_ptr<Material> paint);
 
 // The level's terrain: adds it under the root and keeps its height field.
 void AddLandscape(LevelContext& level, Landscape landscape);

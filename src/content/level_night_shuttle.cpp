@@ -31,6 +31,27 @@ namespace {
 constexpr float kApronY = 0.0f;  // the airfield is flat around the runway
 constexpr float kSecondStand = 520.0f;
 
+// The lines painted round a stand on the apron and an arrow over it, so a
+// taxiing player sees where to stop; they show while the stand is on.
+void PaintStand(LevelContext& level, SceneObject& stand, glm::vec2 size, float groundBelow) {
+  static const std::shared_ptr<Material> paint = Paint("StandLines", {0.95f, 0.8f, 0.2f, 1.0f});
+  constexpr float kLine = 1.0f, kHeight = 0.2f;
+  const float y = -groundBelow + 0.5f + kHeight / 2;  // on the runway's top
+  const glm::vec2 half = size / 2.0f;
+  for (const float side : {-1.0f, 1.0f}) {
+    AddBoxModel(level.world, stand, {kLine, kHeight, size.y}, paint).transform().localPosition = {
+        side * half.x, y, 0.0f};
+    AddBoxModel(level.world, stand, {size.x, kHeight, kLine}, paint).transform().localPosition = {
+        0.0f, y, side * half.y};
+  }
+  SceneObject& canvas = level.world.CreateObject("Canvas", &stand);
+  canvas.AddComponent<Canvas>();
+  AddImage(level.world, "Indicator", canvas, {0.95f, 0.8f, 0.2f, 1.0f})
+      .object()
+      .AddComponent<WorldMarker>()
+      .target = stand;
+}
+
 // A task whose target is the stop's fade picture.
 SceneObject& BoardingTask(LevelContext& level, const std::string& name) {
   SceneObject& task = AddGroup(level, name);
@@ -48,12 +69,15 @@ BusParking& Stop(LevelContext& level, const std::string& name, int station, floa
   BoxCollider& volume = stop.AddComponent<BoxCollider>();
   volume.isTrigger = true;
   volume.size = {60.0f, 20.0f, 100.0f};
+  PaintStand(level, stop, {volume.size.x, volume.size.z}, 10.0f);
   BusParking& parking = stop.AddComponent<BusParking>();
   parking.Station = station;
   parking.FadingImg = faded;
-  SceneObject& cam = AddMarker(level, stop, "parkingCam", {40.0f, 8.0f, 0.0f}, -90.0f);
-  cam.AddComponent<Camera>();
-  cam.AddComponent<PlayerMove>();  // W, A, S, D nudge the boarding view
+  SceneObject& cam = AddMarker(level, stop, "parkingCam", {40.0f, 8.0f, 0.0f});
+  // Across the stand and down on the plane and the passengers' walk to it.
+  cam.transform().SetLocalEulerAngles({25.0f, -90.0f, 0.0f});
+  cam.AddComponent<Camera>().depth = 1.0f;  // shown over the main camera while it is on
+  cam.AddComponent<PlayerMove>();           // W, A, S, D nudge the boarding view
   // No steering while the passengers board: the joystick goes with the view.
   OnEvent& relay = cam.AddComponent<OnEvent>();
   const Ref<SceneObject> stick = level.hud.Find("Joystick");
@@ -68,6 +92,10 @@ BusParking& Stop(LevelContext& level, const std::string& name, int station, floa
   for (int k = 0; k < 3; ++k) {
     SceneObject& walker =
         AddMarker(level, stop, "Passenger", {25.0f, -9.0f, -6.0f + 6.0f * static_cast<float>(k)});
+    static const std::shared_ptr<Material> coat = Paint("Passenger", {0.85f, 0.5f, 0.25f, 1.0f});
+    // Standing on its feet, the agent's origin.
+    AddBoxModel(level.world, walker, {0.6f, 1.8f, 0.4f}, coat).transform().localPosition = {
+        0.0f, 0.9f, 0.0f};
     walker.AddComponent<Animator>();
     NavigationAgent& agent = walker.AddComponent<NavigationAgent>();
     agent.speed = 1.5f;

@@ -55,6 +55,7 @@ void InstallMenuAssets(Resources& resources, const std::filesystem::path& pictur
   for (const LevelModelT20& level : shipped.levelModel)
     AddSprite(resources, pictureFolder, "UI/LevelImages/" + level.imageLink);
   AddSprite(resources, pictureFolder, "UI/Lock");
+  AddSprite(resources, pictureFolder, "UI/TargetLock");
 }
 
 std::filesystem::path ShippedPictureFolder() { return CONTRAIL_ASSET_DIR; }

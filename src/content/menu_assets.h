@@ -3,7 +3,8 @@
 // "Models/Ring", from OBJ files), the planes' models ("Shop/Characters/<name>"),
 // their skin textures ("Shop/CharacterTextures/<plane>/<skin>"), the level
 // button template ("UI/Level/LevelTemplate"), the level pictures
-// ("UI/LevelImages/<imageLink>") and the lock picture ("UI/Lock").
+// ("UI/LevelImages/<imageLink>"), the lock picture ("UI/Lock") and the
+// target lock's sight ("UI/TargetLock", put on a locked target in flight).
 #include <filesystem>
 
 namespace contrail {

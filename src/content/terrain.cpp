@@ -9,6 +9,7 @@
 #include "platform/core/world.h"
 #include "platform/math/noise.h"
 #include "platform/physics/physics.h"
+#include "platform/render/ground_paint.h"
 
 namespace contrail::content {
 namespace {
@@ -77,6 +78,42 @@ float Sea(float x, float z) {
 
 float NightAirfield(float x, float z) {
   return Flattened(x, 400.0f, 120.0f * Rolling(x, z, 1100.0f));
+}
+
+// How each landscape looks: water where the sea's surface is the ground,
+// sand and red rock in the dry country, snow on the high ranges, and the
+// night airfield under a dark sky.
+GroundLook LookOf(Landscape landscape) {
+  GroundLook look;
+  constexpr float kSeaSurface = 0.5f;  // a little over the sea's flat 0, for a clean shore
+  switch (landscape) {
+    case Landscape::Coast:
+    case Landscape::Sea:
+      look.waterLevel = kSeaSurface;
+      break;
+    case Landscape::Canyon:
+      look.fields = {0.66f, 0.46f, 0.30f, 1.0f};
+      look.otherFields = {0.72f, 0.54f, 0.36f, 1.0f};
+      look.patches = {0.56f, 0.50f, 0.30f, 1.0f};
+      look.rock = {0.56f, 0.33f, 0.22f, 1.0f};
+      break;
+    case Landscape::Desert:
+      look.fields = {0.80f, 0.69f, 0.47f, 1.0f};
+      look.otherFields = {0.76f, 0.63f, 0.42f, 1.0f};
+      look.patches = {0.70f, 0.56f, 0.36f, 1.0f};
+      look.rock = {0.62f, 0.45f, 0.32f, 1.0f};
+      break;
+    case Landscape::Mountains:
+      look.rock = {0.42f, 0.41f, 0.40f, 1.0f};
+      look.snowLine = 650.0f;
+      break;
+    case Landscape::NightAirfield:
+      look.daylight = 0.22f;
+      break;
+    case Landscape::TrainingField:
+      break;
+  }
+  return look;
 }
 
 }  // namespace
@@ -149,6 +186,7 @@ SceneObject& AddTerrain(World& world, SceneObject& level, Landscape landscape) {
   ground.sharedMesh = LandscapeMesh(landscape);
   ground.convex = false;
   ground.isGround = true;
+  terrain.AddComponent<GroundPaint>().look = LookOf(landscape);
   return terrain;
 }
 

@@ -27,8 +27,8 @@ HeightField HeightOf(Landscape landscape);
 std::shared_ptr<Mesh> GroundMesh(const HeightField& height, float size, int cells, float centreX,
                                  float centreZ);
 
-// "Terrain" under `level`: the landscape's mesh as a concave ground collider
-// (the window draws ground colliders as fields).
+// "Terrain" under `level`: the landscape's mesh as a concave ground collider,
+// with the GroundPaint the window paints it by (sea, sand, snow, night).
 SceneObject& AddTerrain(World& world, SceneObject& level, Landscape landscape);
 
 }  // namespace contrail::content

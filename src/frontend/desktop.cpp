@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "frontend/ui_renderer.h"
 #include "frontend/world_renderer.h"
 #include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 
@@ -119,9 +122,30 @@ std::optional<PadButton> PadButtonOf(Uint8 button) {
   }
 }
 
+// The camera the screen shows: of the enabled ones, the one of greatest
+// depth, the main camera among equals, else the first in the hierarchy.
 Camera* ViewCamera(World& world) {
-  if (Camera* main = Camera::Main(world)) return main;
-  return world.FindFirst<Camera>();
+  Camera* shown = Camera::Main(world);
+  WalkHierarchy(world.Roots(), [&](SceneObject& o) {
+    if (!o.activeInHierarchy()) return Walk::SkipChildren;
+    for (Camera* camera : o.GetComponents<Camera>())
+      if (camera->enabled() && (!shown || camera->depth > shown->depth)) shown = camera;
+    return Walk::Children;
+  });
+  return shown;
+}
+
+// The 3D world as `camera` draws it this frame; nothing without a camera.
+std::optional<WorldView> ShownWorld(World& world, Camera* camera) {
+  if (!camera) return std::nullopt;
+  camera->pixelWidth = kLogicalWidth;
+  camera->pixelHeight = kLogicalHeight;
+  WorldView view;
+  view.stepLeft = world.clock.timeScale > 0
+                      ? std::max(0.0, Clock::kPhysicsStep - world.clock.physicsAccumulator)
+                      : 0.0;
+  view.camera = DrawnView(*camera, view.stepLeft);
+  return view;
 }
 
 double Seconds() {
@@ -153,7 +177,8 @@ class DesktopWindow::Parts {
       controlsRead_ = true;
     }
     Viewport viewport = CurrentViewport();
-    items_ = LayOut(engine.world, ViewCamera(engine.world) != nullptr);
+    const std::optional<WorldView> shown = ShownWorld(engine.world, ViewCamera(engine.world));
+    items_ = LayOut(engine.world, shown ? &*shown : nullptr);
     PollEvents(engine, viewport);
     viewport = CurrentViewport();
     engine.world.Frame(dtReal, [&] { Draw(engine.world, viewport); });
@@ -275,20 +300,15 @@ class DesktopWindow::Parts {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     Camera* camera = ViewCamera(world);
-    if (camera) {
-      camera->pixelWidth = kLogicalWidth;
-      camera->pixelHeight = kLogicalHeight;
+    const std::optional<WorldView> shown = ShownWorld(world, camera);
+    if (shown) {
       world_.effects().Update(world, world.clock.deltaTime);
-      const double stepLeft =
-          world.clock.timeScale > 0
-              ? std::max(0.0, Clock::kPhysicsStep - world.clock.physicsAccumulator)
-              : 0.0;
-      world_.Draw(world, *camera, stepLeft);
+      world_.Draw(world, *camera, shown->stepLeft);
+      ui_.DrawMap(world);
     } else {
       ui_.DrawBackground();
     }
-    if (camera) ui_.DrawMap(world);
-    ui_.Draw(LayOut(world, camera != nullptr), pointer_.hovered(), pointer_.held());
+    ui_.Draw(LayOut(world, shown ? &*shown : nullptr), pointer_.hovered(), pointer_.held());
     ui_.EndFrame();
     textures_.EndFrame();
   }

@@ -3,15 +3,18 @@
 // the whole world, so the sky, the ground and the models agree.
 namespace contrail::frontend::shaders {
 
-// Shared by the lit passes: the sun, the sky's colours and the fog.
-#define CONTRAIL_SKY_COMMON                                           \
-  "const vec3 sunDirection = normalize(vec3(-0.35, 0.75, 0.45));\n"   \
-  "const vec3 horizonColor = vec3(0.78, 0.86, 0.94);\n"               \
-  "const vec3 zenithColor = vec3(0.22, 0.46, 0.82);\n"                \
-  "uniform float fogDistance;\n"                                      \
-  "vec3 Fogged(vec3 color, float distance) {\n"                       \
-  "  float f = 1.0 - exp(-pow(distance / fogDistance, 2.0) * 2.5);\n" \
-  "  return mix(color, horizonColor, clamp(f, 0.0, 1.0));\n"          \
+// Shared by the lit passes: the sun, the sky's colours and the fog, all
+// dimmed with the daylight (1 by day, 0 at darkest night).
+#define CONTRAIL_SKY_COMMON                                                                \
+  "const vec3 sunDirection = normalize(vec3(-0.35, 0.75, 0.45));\n"                        \
+  "uniform float daylight;\n"                                                              \
+  "uniform float fogDistance;\n"                                                           \
+  "vec3 HorizonColor() { return mix(vec3(0.06, 0.08, 0.16), vec3(0.78, 0.86, 0.94), daylight); }\n" \
+  "vec3 ZenithColor() { return mix(vec3(0.01, 0.02, 0.06), vec3(0.22, 0.46, 0.82), daylight); }\n"  \
+  "float Light() { return mix(0.3, 1.0, daylight); }\n"                                    \
+  "vec3 Fogged(vec3 color, float distance) {\n"                                            \
+  "  float f = 1.0 - exp(-pow(distance / fogDistance, 2.0) * 2.5);\n"                      \
+  "  return mix(color, HorizonColor(), clamp(f, 0.0, 1.0));\n"                             \
   "}\n"
 
 inline constexpr const char* kSkyVertex = R"(#version 330 core
@@ -31,8 +34,8 @@ void main() {
   vec4 near = inverseViewProjection * vec4(ndc, -1.0, 1.0);
   vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
   float up = max(ray.y, 0.0);
-  vec3 color = mix(horizonColor, zenithColor, pow(up, 0.55));
-  float sun = max(dot(ray, sunDirection), 0.0);
+  vec3 color = mix(HorizonColor(), ZenithColor(), pow(up, 0.55));
+  float sun = max(dot(ray, sunDirection), 0.0) * daylight * daylight;
   color += vec3(1.0, 0.9, 0.7) * (pow(sun, 600.0) * 1.5 + pow(sun, 12.0) * 0.18);
   fragColor = vec4(color, 1.0);
 })";
@@ -64,7 +67,14 @@ uniform vec4 tint;
 uniform sampler2D mainTexture;
 uniform sampler2D emissionTexture;
 uniform float emission;
-uniform float ground;  // 1 paints fields and rock by the slope instead of the texture
+uniform float ground;  // 1 paints the ground's look instead of the texture
+uniform vec3 fields;
+uniform vec3 otherFields;
+uniform vec3 patches;
+uniform vec3 rock;
+uniform vec3 water;
+uniform float waterLevel;
+uniform float snowLine;
 out vec4 fragColor;
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 void main() {
@@ -74,15 +84,22 @@ void main() {
   vec4 albedo = tint * texture(mainTexture, texCoord);
   if (ground > 0.5) {
     float patch = Hash(floor(worldPosition.xz / 160.0));
-    vec3 grass = mix(vec3(0.30, 0.50, 0.20), vec3(0.45, 0.58, 0.26), patch);
-    if (patch > 0.82) grass = vec3(0.62, 0.56, 0.32);
-    albedo = vec4(mix(grass, vec3(0.46, 0.42, 0.38), smoothstep(0.8, 0.6, n.y)), 1.0);
+    vec3 grass = mix(fields, otherFields, patch);
+    if (patch > 0.82) grass = patches;
+    vec3 c = mix(grass, rock, smoothstep(0.8, 0.6, n.y));
+    c = mix(c, vec3(0.95), smoothstep(snowLine, snowLine + 80.0, worldPosition.y) * step(0.6, n.y));
+    if (worldPosition.y <= waterLevel) {
+      c = water;
+      n = vec3(0.0, 1.0, 0.0);  // a calm surface, which catches the sun
+    }
+    albedo = vec4(c, 1.0);
   }
   float diffuse = max(dot(n, sunDirection), 0.0);
   float sky = 0.5 + 0.5 * n.y;
-  vec3 lit = albedo.rgb * (vec3(1.0, 0.96, 0.88) * diffuse * 0.85 + vec3(0.5, 0.58, 0.7) * sky * 0.45);
+  vec3 lit = albedo.rgb * (vec3(1.0, 0.96, 0.88) * diffuse * 0.85 + vec3(0.5, 0.58, 0.7) * sky * 0.45) *
+             Light();
   vec3 h = normalize(normalize(toEye) + sunDirection);
-  lit += vec3(0.25) * pow(max(dot(n, h), 0.0), 40.0);
+  lit += vec3(0.25) * pow(max(dot(n, h), 0.0), 40.0) * daylight;
   lit += texture(emissionTexture, texCoord).rgb * emission;
   fragColor = vec4(Fogged(lit, length(toEye)), albedo.a);
 })";
@@ -133,7 +150,8 @@ void main() {
   vec3 color = mix(grass, rock, smoothstep(0.75, 0.55, n.y));
   color = mix(color, vec3(0.95), smoothstep(420.0, 520.0, worldPosition.y) * step(0.6, n.y));
   float diffuse = max(dot(n, sunDirection), 0.0);
-  vec3 lit = color * (vec3(1.0, 0.96, 0.88) * diffuse * 0.85 + vec3(0.45, 0.52, 0.62) * 0.45);
+  vec3 lit = color * (vec3(1.0, 0.96, 0.88) * diffuse * 0.85 + vec3(0.45, 0.52, 0.62) * 0.45) *
+             Light();
   fragColor = vec4(Fogged(lit, length(cameraPosition - worldPosition)), 1.0);
 })";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/hud_markers.h"
 #include "frontend/letterbox.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -48,24 +49,46 @@ bool IsOnScreenControl(const SceneObject& o) {
   return o.GetComponent<Joystick>() || o.GetComponent<VirtualButton>();
 }
 
+bool IsShownCanvas(const SceneObject& o) {
+  const Canvas* canvas = o.GetComponent<Canvas>();
+  return canvas && canvas->enabled();
+}
+
 class Layout {
  public:
-  explicit Layout(bool worldShown) : hud_(worldShown) {}
+  explicit Layout(const WorldView* view) : view_(view) {}
 
-  void Canvas(SceneObject& canvas) {
+  // What a canvas puts straight on the screen: its on-screen controls, its
+  // markers and its own widgets, as the HUD over the world or, without one,
+  // as a screen's column.
+  void Widgets(SceneObject& canvas) {
     std::vector<SceneObject*> direct;
     for (SceneObject* child : Shown(canvas)) {
-      if (IsOnScreenControl(*child))
-        Control(*child);
-      else if (IsWidget(*child))
+      if (child->GetComponent<WorldMarker>()) {
+        if (view_) PlaceMarker(*child, *view_, markers_);
+      } else if (IsOnScreenControl(*child)) {
+        hudControls_.push_back(child);
+      } else if (IsWidget(*child)) {
         direct.push_back(child);
-      else
-        Panel(*child);
+      }
     }
-    if (hud_)
+    if (view_)
       Hud(direct);
     else if (!direct.empty())
       Column(direct, {0, 0, kWidth, kHeight}, FirstLabel(direct));
+  }
+
+  // The HUD's on-screen controls, once every canvas has stacked its buttons,
+  // and the markers over all of it, so none hides behind a button.
+  void EndHud() {
+    for (SceneObject* control : hudControls_) Control(*control);
+    items.insert(items.end(), markers_.begin(), markers_.end());
+  }
+
+  void Panels(SceneObject& canvas) {
+    for (SceneObject* child : Shown(canvas))
+      if (!IsWidget(*child) && !IsOnScreenControl(*child) && !child->GetComponent<WorldMarker>())
+        Panel(*child);
   }
 
   std::vector<UiItem> items;
@@ -73,7 +96,8 @@ class Layout {
  private:
   glm::vec2 Measure(const SceneObject& o, const SceneObject* firstLabel) const {
     if (o.GetComponent<PointerTarget>() || o.GetComponent<Toggle>()) return kButton;
-    if (o.GetComponent<TextLabel>()) return IsTitle(o, firstLabel) ? kTitle : kLabel;
+    if (const TextLabel* label = o.GetComponent<TextLabel>())
+      return IsTitle(o, firstLabel) ? kTitle : LabelSize(*label, IsMessage(o));
     if (const Image* image = o.GetComponent<Image>();
         image && image->sprite && o.children().empty())
       return kSquare;
@@ -88,6 +112,32 @@ class Layout {
     return ColumnSize(children, nullptr);
   }
 
+  // A dialog's message: the only label beside its buttons.
+  static bool IsMessage(const SceneObject& label) {
+    if (!label.parent()) return false;
+    int labels = 0;
+    bool buttons = false;
+    for (const SceneObject* sibling : Shown(*label.parent())) {
+      labels += sibling->GetComponent<TextLabel>() ? 1 : 0;
+      buttons = buttons || sibling->GetComponent<PointerTarget>();
+    }
+    return labels == 1 && buttons;
+  }
+
+  // A long text gets the lines it needs, up to three, rather than being
+  // shrunk onto one (about 40 characters fill a line in full-size type). A
+  // message (often typed out while it shows) has all three from the start,
+  // so its panel keeps its size as the text grows.
+  static glm::vec2 LabelSize(const TextLabel& label, bool message) {
+    constexpr std::size_t kLineLength = 40, kMostLines = 3;
+    constexpr float kLine = 30;
+    const std::size_t lines =
+        message ? kMostLines
+                : std::clamp<std::size_t>((label.text.size() + kLineLength - 1) / kLineLength, 1,
+                                          kMostLines);
+    return {kLabel.x, kLabel.y + kLine * static_cast<float>(lines - 1)};
+  }
+
   glm::vec2 ColumnSize(const std::vector<SceneObject*>& children,
                        const SceneObject* firstLabel) const {
     glm::vec2 size{0, 0};
@@ -98,9 +148,14 @@ class Layout {
     return size;
   }
 
+  // The heading of a column: its first label, when it has more than one.
   static const SceneObject* FirstLabel(const std::vector<SceneObject*>& children) {
-    for (const SceneObject* c : children)
-      if (c->GetComponent<TextLabel>()) return c;
+    const SceneObject* first = nullptr;
+    for (const SceneObject* c : children) {
+      if (!c->GetComponent<TextLabel>()) continue;
+      if (first) return first;
+      first = c;
+    }
     return nullptr;
   }
 
@@ -113,6 +168,9 @@ class Layout {
     const float width = std::min(size.x + 2 * kPadding, kWidth - 40);
     const float height = std::min(size.y + 2 * kPadding, kHeight - 40);
     const Rect back{(kWidth - width) / 2, (kHeight - height) / 2, width, height};
+    // A panel over another (a question over the end panel) dims what lies
+    // behind and keeps the pointer from it.
+    if (panels_++ > 0) items.push_back({nullptr, {0, 0, kWidth, kHeight}, Role::Backdrop});
     items.push_back({&panel, back, Role::Backdrop});
     const Rect inside{back.x + kPadding, back.y + kPadding, back.width - 2 * kPadding,
                       back.height - 2 * kPadding};
@@ -133,7 +191,8 @@ class Layout {
       const glm::vec2 s = Measure(*child, firstLabel) * glm::vec2(1, squeeze);
       const float width = std::min(s.x, area.width);
       top -= s.y;
-      Place(*child, {area.x + (area.width - width) / 2, top, width, s.y}, child == firstLabel);
+      Place(*child, {area.x + (area.width - width) / 2, top, width, s.y},
+            IsTitle(*child, firstLabel));
       top -= kGap * squeeze;
     }
   }
@@ -170,6 +229,16 @@ class Layout {
   }
 
   void Overlay(SceneObject& parent, Rect r) {
+    // Words on words: a caption at the row's left saying what the value is.
+    if (parent.GetComponent<TextLabel>()) {
+      for (SceneObject* child : Shown(parent))
+        if (child->GetComponent<TextLabel>())
+          items.push_back({child,
+                           {r.x + 8, r.y, r.width * 0.3f, r.height},
+                           Role::Caption,
+                           std::min(20.0f, r.height * 0.6f)});
+      return;
+    }
     const bool onButton = parent.GetComponent<PointerTarget>() != nullptr;
     std::vector<SceneObject*> labels, pictures;
     for (SceneObject* child : Shown(parent))
@@ -216,54 +285,85 @@ class Layout {
     }
   }
 
+  // The columns go on from one canvas to the next.
   void Hud(const std::vector<SceneObject*>& widgets) {
-    float top = kHeight - 20;
-    float bottom = 30;
     for (SceneObject* w : widgets) {
       if (w->GetComponent<PointerTarget>()) {
-        const Rect r{kWidth - 240, bottom, 220, 48};
-        bottom += 48 + kGap;
+        const Rect r{kWidth - 240, hudBottom_, 220, 48};
+        hudBottom_ += 48 + kGap;
         items.push_back({w, r, Role::Widget, 22});
         Overlay(*w, r);
         continue;
       }
       const bool label = w->GetComponent<TextLabel>() != nullptr;
       const float height = label ? 30.0f : 20.0f;
-      top -= height;
-      const Rect r{20, top, 300, height};
-      top -= 8;
+      hudTop_ -= height;
+      const Rect r{20, hudTop_, 300, height};
+      hudTop_ -= 8;
       items.push_back({w, r, Role::Widget, 22});
       Overlay(*w, r);
     }
   }
 
+  // The joystick where it says; virtual buttons in a row at the bottom right,
+  // above the HUD's buttons.
   void Control(SceneObject& o) {
+    Rect r;
     if (const Joystick* stick = o.GetComponent<Joystick>()) {
       const float d = stick->radius * 2;
-      items.push_back(
-          {&o, {stick->center.x - stick->radius, stick->center.y - stick->radius, d, d}});
-      return;
+      r = {stick->center.x - stick->radius, stick->center.y - stick->radius, d, d};
+      items.push_back({&o, r});
+    } else {
+      const float side = 96;
+      r = {kWidth - 20 - side - controls_ * (side + 16), std::max(200.0f, hudBottom_ + kGap), side,
+           side};
+      ++controls_;
+      items.push_back({&o, r, Role::Widget, 18});
+      for (SceneObject* child : Shown(o))
+        if (child->GetComponent<TextLabel>())
+          items.push_back({child, r, Role::Caption, std::clamp(r.height * 0.25f, 14.0f, 26.0f)});
     }
-    const float side = 96;
-    const Rect r{kWidth - 20 - side - controls_ * (side + 16), 200, side, side};
-    ++controls_;
-    items.push_back({&o, r, Role::Widget, 18});
-    Overlay(o, r);
+    PlaceHints(o, r, items);
   }
 
-  bool hud_;
+  const WorldView* view_;
+  std::vector<SceneObject*> hudControls_;
+  std::vector<UiItem> markers_;
   int controls_ = 0;
+  int panels_ = 0;
+  float hudTop_ = kHeight - 20, hudBottom_ = 30;
 };
+
+// Canvases below the roots, in hierarchy order; a canvas's own insides are its.
+void InnerCanvases(SceneObject& root, std::vector<SceneObject*>& found) {
+  WalkHierarchy(root, [&](SceneObject& o) {
+    if (!o.activeInHierarchy()) return Walk::SkipChildren;
+    if (&o == &root || !IsShownCanvas(o)) return Walk::Children;
+    found.push_back(&o);
+    return Walk::SkipChildren;
+  });
+}
 
 }  // namespace
 
-std::vector<UiItem> LayOut(World& world, bool worldShown) {
-  Layout layout(worldShown);
+std::vector<UiItem> LayOut(World& world, const WorldView* view) {
+  // The scene's top-level canvases carry its screens (the pause and end
+  // panels), so their panels go over those of canvases inside the scene; the
+  // HUD columns begin with the top-level ones.
+  std::vector<SceneObject*> top, inner;
   for (SceneObject* root : world.Roots()) {
     if (!root->activeInHierarchy()) continue;
-    const Canvas* canvas = root->GetComponent<Canvas>();
-    if (canvas && canvas->enabled()) layout.Canvas(*root);
+    if (IsShownCanvas(*root))
+      top.push_back(root);
+    else
+      InnerCanvases(*root, inner);
   }
+  Layout layout(view);
+  for (SceneObject* canvas : top) layout.Widgets(*canvas);
+  for (SceneObject* canvas : inner) layout.Widgets(*canvas);
+  layout.EndHud();
+  for (SceneObject* canvas : inner) layout.Panels(*canvas);
+  for (SceneObject* canvas : top) layout.Panels(*canvas);
   return std::move(layout.items);
 }
 

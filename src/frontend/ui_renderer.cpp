@@ -1,6 +1,8 @@
 #include "frontend/ui_renderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "frontend/letterbox.h"
@@ -22,7 +24,8 @@ void main() {
 })";
 
 // Rounded corners from the distance to the inner rectangle; `shade` darkens
-// toward the bottom for a little depth.
+// toward the bottom for a little depth. `arrow` cuts a triangle pointing up
+// out of the quad instead, its edges smoothed over a pixel.
 constexpr const char* kFragment = R"(#version 330 core
 in vec2 texCoord;
 uniform sampler2D picture;
@@ -31,11 +34,17 @@ uniform vec2 size;
 uniform float radius;
 uniform float shade;
 uniform float uRight;
+uniform float arrow;
 out vec4 fragColor;
 void main() {
   vec2 p = texCoord * size;
   vec2 inner = clamp(p, vec2(radius), size - vec2(radius));
   float edge = radius > 0.0 ? clamp(radius - length(p - inner) + 0.5, 0.0, 1.0) : 1.0;
+  if (arrow > 0.5) {
+    float side = (1.0 - texCoord.y) * 0.5 - abs(texCoord.x - 0.5);
+    edge = clamp(side / fwidth(side) + 0.5, 0.0, 1.0) *
+           clamp(texCoord.y / fwidth(texCoord.y) + 0.5, 0.0, 1.0);
+  }
   vec4 c = color * texture(picture, vec2(texCoord.x * uRight, 1.0 - texCoord.y));
   c.rgb *= 1.0 - shade * (1.0 - texCoord.y);
   fragColor = vec4(c.rgb, c.a * edge);
@@ -68,10 +77,7 @@ UiRenderer::UiRenderer(TextureCache& textures) : textures_(textures), program_(k
 void UiRenderer::Quad(Rect r, glm::vec4 color, GLuint texture, float radius, float shade,
                       float uRight) {
   if (r.width <= 0 || r.height <= 0) return;
-  const glm::mat4 place =
-      glm::scale(glm::translate(glm::mat4(1.0f), {r.x, r.y, 0}), {r.width, r.height, 1});
-  program_.Set("projection",
-               glm::ortho(0.0f, float(kLogicalWidth), 0.0f, float(kLogicalHeight)) * place);
+  Place(glm::scale(glm::translate(glm::mat4(1.0f), {r.x, r.y, 0}), {r.width, r.height, 1}));
   program_.Set("color", color);
   program_.Set("size", glm::vec2(r.width, r.height));
   program_.Set("radius", std::min(radius, std::min(r.width, r.height) / 2));
@@ -79,6 +85,45 @@ void UiRenderer::Quad(Rect r, glm::vec4 color, GLuint texture, float radius, flo
   program_.Set("uRight", uRight);
   glBindTexture(GL_TEXTURE_2D, texture ? texture : textures_.white());
   quad_.Draw(GL_TRIANGLES);
+}
+
+void UiRenderer::Place(const glm::mat4& place) {
+  program_.Set("projection",
+               glm::ortho(0.0f, float(kLogicalWidth), 0.0f, float(kLogicalHeight)) * place);
+}
+
+void UiRenderer::Arrow(Rect r, glm::vec2 pointing, glm::vec4 color) {
+  // The triangle points up in its quad, which turns about its centre.
+  const float turn = std::atan2(pointing.y, pointing.x) - glm::half_pi<float>();
+  const glm::vec2 c = r.center();
+  const auto draw = [&](glm::vec2 size, glm::vec4 tint) {
+    Place(glm::translate(
+        glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), {c.x, c.y, 0}), turn, {0, 0, 1}),
+                   {size.x, size.y, 1}),
+        {-0.5f, -0.5f, 0}));
+    program_.Set("size", size);
+    program_.Set("color", tint);
+    quad_.Draw(GL_TRIANGLES);
+  };
+  program_.Set("arrow", 1.0f);
+  program_.Set("radius", 0.0f);
+  program_.Set("shade", 0.0f);
+  program_.Set("uRight", 1.0f);
+  glBindTexture(GL_TEXTURE_2D, textures_.white());
+  // A dark rim first, so the arrow reads on sky and ground alike.
+  draw({r.width + 10, r.height + 10}, {0, 0, 0, color.a * 0.55f});
+  draw({r.width, r.height}, color);
+  program_.Set("arrow", 0.0f);
+}
+
+void UiRenderer::DrawMarker(const UiItem& item) {
+  const Image& image = *item.object->GetComponent<Image>();
+  // Over its target a marker shows its sprite as painted (tinted by its colour).
+  if (item.pointing == glm::vec2(0.0f) && image.sprite) {
+    Quad(item.rect, ToVec(image.color), textures_.Get(image.sprite->texture));
+    return;
+  }
+  Arrow(item.rect, item.pointing, Themed(image.color, {1.0f, 0.35f, 0.25f, 1.0f}));
 }
 
 void UiRenderer::Text(const std::string& text, Rect r, float size, glm::vec4 color, bool bold) {
@@ -126,10 +171,17 @@ void UiRenderer::DrawImage(const UiItem& item, bool dimmed) {
 
 void UiRenderer::DrawItem(const UiItem& item, bool hovered, bool held) {
   if (item.role == Role::Backdrop) {
-    Quad(item.rect, kPanelColor, 0, 18);
+    if (item.object)
+      Quad(item.rect, kPanelColor, 0, 18);
+    else
+      Quad(item.rect, {0, 0, 0, 0.55f}, 0, 0);  // the dim behind a panel over another
     return;
   }
   SceneObject& o = *item.object;
+  if (item.role == Role::Marker) {
+    DrawMarker(item);
+    return;
+  }
   const Button* button = o.GetComponent<Button>();
   const bool locked = button && !button->IsPressable();
   const SceneObject* parent = o.parent();
@@ -146,7 +198,7 @@ void UiRenderer::DrawItem(const UiItem& item, bool hovered, bool held) {
   }
   if (const VirtualButton* control = o.GetComponent<VirtualButton>()) {
     Quad(item.rect, {1, 1, 1, control->IsHeld() ? 0.6f : 0.25f}, 0, item.rect.width / 2);
-    if (o.children().empty())
+    if (!o.GetComponentInChildren<TextLabel>())
       Text(Caption(control->button), item.rect, item.textSize, {1, 1, 1, 1}, true);
     return;
   }
@@ -179,10 +231,13 @@ void UiRenderer::DrawItem(const UiItem& item, bool hovered, bool held) {
          {0.85f, 0.88f, 0.95f, 0.9f}, 0, 6);
     return;
   }
-  if (o.GetComponent<Image>()) DrawImage(item, dimmed);
-  if (const RawImage* raw = o.GetComponent<RawImage>())
+  // A caption is its object's words alone (a marker's label lies beside its arrow).
+  const Image* image = o.GetComponent<Image>();
+  if (image && image->enabled() && item.role != Role::Caption) DrawImage(item, dimmed);
+  const RawImage* raw = o.GetComponent<RawImage>();
+  if (raw && raw->enabled() && item.role != Role::Caption)
     Quad(item.rect, ToVec(raw->color), textures_.Get(raw->texture), 6);
-  if (const TextLabel* label = o.GetComponent<TextLabel>()) {
+  if (const TextLabel* label = o.GetComponent<TextLabel>(); label && label->enabled()) {
     glm::vec4 color = ToVec(label->color);
     if (dimmed) color.a *= 0.6f;
     Text(label->text, item.rect, item.textSize, color, item.role == Role::Title || parentButton);

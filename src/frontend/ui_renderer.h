@@ -2,7 +2,9 @@
 // Draws the laid-out widgets in logical pixels: rounded panels and buttons
 // (lighter under the pointer, darker while held, greyed when not pressable),
 // bars filled to their clamped fill amount, sprites and textures with their
-// tints, text, toggles, scroll bars and the on-screen controls.
+// tints, text, toggles, scroll bars, the on-screen controls and the markers
+// of world things (arrows, or their sprites over their targets).
+#include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 #include <string>
 #include <vector>
@@ -32,9 +34,13 @@ class UiRenderer {
  private:
   void Quad(Rect r, glm::vec4 color, GLuint texture = 0, float radius = 0, float shade = 0,
             float uRight = 1);
+  void Place(const glm::mat4& place);
+  // A triangle in `r`, turned to point along `pointing` (a unit vector).
+  void Arrow(Rect r, glm::vec2 pointing, glm::vec4 color);
   void Text(const std::string& text, Rect r, float size, glm::vec4 color, bool bold);
   void DrawItem(const UiItem& item, bool hovered, bool held);
   void DrawImage(const UiItem& item, bool onButtonState);
+  void DrawMarker(const UiItem& item);
 
   TextureCache& textures_;
   TextCache text_;

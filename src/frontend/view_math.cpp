@@ -1,11 +1,13 @@
 #include "frontend/view_math.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "frontend/letterbox.h"
 #include "platform/core/scene_object.h"
+#include "platform/kits/follow_camera.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 
@@ -34,6 +36,26 @@ glm::vec3 DrawShift(const SceneObject& object, double stepLeft) {
     return -body->velocity() * static_cast<float>(stepLeft);
   }
   return glm::vec3(0.0f);
+}
+
+CameraView DrawnView(const Camera& camera, double stepLeft) {
+  for (const SceneObject* o = &camera.object(); o; o = o->parent())
+    if (const auto* rig = o->GetComponent<FollowCameraRig>())
+      if (const SceneObject* target = rig->target.TryGet())
+        return ViewOf(camera, DrawShift(*target, stepLeft));
+  return ViewOf(camera, DrawShift(camera.object(), stepLeft));
+}
+
+ScreenPoint ToScreen(const CameraView& view, glm::vec3 world) {
+  const glm::vec4 clip = view.projection * view.view * glm::vec4(world, 1.0f);
+  ScreenPoint p;
+  p.behind = clip.w <= 0.0f;
+  // Divided by the depth's size, not its sign, so a point behind keeps its
+  // side: right of the view stays right. On the camera's plane it is nudged.
+  const float w = std::abs(clip.w) > 1e-4f ? std::abs(clip.w) : 1e-4f;
+  const glm::vec2 ndc = glm::vec2(clip) / w;
+  p.at = (ndc * 0.5f + 0.5f) * glm::vec2(kLogicalWidth, kLogicalHeight);
+  return p;
 }
 
 std::vector<float> FlatVertices(const Mesh& mesh) {

@@ -3,6 +3,7 @@
 // looks along +Z in a left-handed world, OpenGL along -Z), where a body is
 // drawn between physics steps, and the vertices of a mesh as drawn.
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <vector>
 
 #include "platform/assets/assets.h"
@@ -29,6 +30,20 @@ CameraView ViewOf(const Camera& camera, glm::vec3 shift);
 // drawn where it was `stepLeft` seconds before its simulated place, along its
 // velocity. Objects not on a body are drawn where they are.
 glm::vec3 DrawShift(const SceneObject& object, double stepLeft);
+
+// The view the world is drawn from: `camera` moved with whatever its follow
+// rig chases, so the camera moves with its target instead of shaking against it.
+CameraView DrawnView(const Camera& camera, double stepLeft);
+
+// Where a world point lands on the logical screen, in pixels from the
+// bottom-left corner; `behind` when it lies behind the camera, where x and y
+// are not mirrored as a projection would, so they still tell which way to
+// turn toward it.
+struct ScreenPoint {
+  glm::vec2 at{0.0f};
+  bool behind = false;
+};
+ScreenPoint ToScreen(const CameraView& view, glm::vec3 world);
 
 // Flat-shaded triangles of `mesh`: position, normal and a texture coordinate
 // per vertex (8 floats). Skins are painted from above: the texture spans the

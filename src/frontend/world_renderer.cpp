@@ -6,7 +6,6 @@
 #include "frontend/shaders.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
-#include "platform/kits/follow_camera.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_filter.h"
@@ -48,15 +47,6 @@ std::vector<GLuint> TerrainCells() {
   return cells;
 }
 
-// The shift of whatever a follow rig chases, so the camera moves with its
-// target between physics steps instead of shaking against it.
-glm::vec3 CameraShift(const Camera& camera, double stepLeft) {
-  for (const SceneObject* o = &camera.object(); o; o = o->parent())
-    if (const auto* rig = o->GetComponent<FollowCameraRig>())
-      if (const SceneObject* target = rig->target.TryGet()) return DrawShift(*target, stepLeft);
-  return DrawShift(camera.object(), stepLeft);
-}
-
 }  // namespace
 
 WorldRenderer::WorldRenderer(TextureCache& textures)
@@ -77,29 +67,32 @@ WorldRenderer::WorldRenderer(TextureCache& textures)
 }
 
 void WorldRenderer::Draw(World& world, const Camera& camera, double stepLeft) {
-  const CameraView view = ViewOf(camera, CameraShift(camera, stepLeft));
+  const CameraView view = DrawnView(camera, stepLeft);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  if (!DrawModels(world, view, stepLeft)) DrawTerrain(view);
+  const GroundLook look = paint_ ? paint_->look : GroundLook{};
+  if (!DrawModels(world, view, stepLeft, look)) DrawTerrain(view, look);
   // The sky lies at the far plane, drawn last so only the pixels nothing
   // covers pay for it.
-  DrawSky(view);
+  DrawSky(view, look);
   effects_.Draw(world, view, stepLeft);
   glDisable(GL_DEPTH_TEST);
   std::erase_if(meshes_, [](const auto& item) { return item.second.mesh.use_count() == 1; });
 }
 
-void WorldRenderer::DrawSky(const CameraView& view) {
+void WorldRenderer::DrawSky(const CameraView& view, const GroundLook& look) {
   sky_.Use();
+  sky_.Set("daylight", look.daylight);
   sky_.Set("inverseViewProjection", glm::inverse(view.projection * view.view));
   sky_.Set("fogDistance", view.farPlane);
   // The triangle has no vertex data: its corners come from the vertex index.
   skyTriangle_.DrawVertices(GL_TRIANGLES, 3);
 }
 
-void WorldRenderer::DrawTerrain(const CameraView& view) {
+void WorldRenderer::DrawTerrain(const CameraView& view, const GroundLook& look) {
   terrain_.Use();
+  terrain_.Set("daylight", look.daylight);
   // The grid follows the camera in whole cells, so the hills stay put.
   const glm::vec2 origin =
       glm::floor(glm::vec2(view.position.x, view.position.z) / kNearCell) * kNearCell;
@@ -138,8 +131,18 @@ void WorldRenderer::DrawMesh(const std::shared_ptr<const Mesh>& mesh, const glm:
   MeshBuffer(mesh).Draw(GL_TRIANGLES);
 }
 
-bool WorldRenderer::DrawModels(World& world, const CameraView& view, double stepLeft) {
+bool WorldRenderer::DrawModels(World& world, const CameraView& view, double stepLeft,
+                               const GroundLook& look) {
   model_.Use();
+  const auto rgb = [](const Color& c) { return glm::vec3(c.r, c.g, c.b); };
+  model_.Set("daylight", look.daylight);
+  model_.Set("fields", rgb(look.fields));
+  model_.Set("otherFields", rgb(look.otherFields));
+  model_.Set("patches", rgb(look.patches));
+  model_.Set("rock", rgb(look.rock));
+  model_.Set("water", rgb(look.water));
+  model_.Set("waterLevel", look.waterLevel);
+  model_.Set("snowLine", look.snowLine);
   model_.Set("viewProjection", view.projection * view.view);
   model_.Set("cameraPosition", view.position);
   model_.Set("fogDistance", view.farPlane);
@@ -148,6 +151,7 @@ bool WorldRenderer::DrawModels(World& world, const CameraView& view, double step
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   bool ownGround = false;
+  GroundPaint* paint = nullptr;
   std::vector<SceneObject*> stack = world.Roots();
   while (!stack.empty()) {
     SceneObject* o = stack.back();
@@ -167,6 +171,7 @@ bool WorldRenderer::DrawModels(World& world, const CameraView& view, double step
         hills && hills->isGround && hills->IsActiveAndEnabled() && hills->sharedMesh) {
       DrawMesh(hills->sharedMesh, placed, nullptr, 1);
       ownGround = true;
+      if (GroundPaint* own = o->GetComponent<GroundPaint>(); own && own->enabled()) paint = own;
     }
     if (const auto* strip = o->GetComponent<BoxCollider>();
         strip && strip->isGround && strip->IsActiveAndEnabled() && !strip->isTrigger &&
@@ -177,6 +182,7 @@ bool WorldRenderer::DrawModels(World& world, const CameraView& view, double step
     }
   }
   glDisable(GL_BLEND);
+  paint_ = paint;
   return ownGround;
 }
 

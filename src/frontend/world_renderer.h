@@ -8,6 +8,8 @@
 #include "frontend/gl_program.h"
 #include "frontend/texture_cache.h"
 #include "frontend/view_math.h"
+#include "platform/core/handle.h"
+#include "platform/render/ground_paint.h"
 #include "platform/render/material.h"
 
 namespace contrail {
@@ -32,11 +34,12 @@ class WorldRenderer {
     std::unique_ptr<VertexBuffer> buffer;
   };
   const VertexBuffer& MeshBuffer(const std::shared_ptr<const Mesh>& mesh);
-  void DrawSky(const CameraView& view);
-  void DrawTerrain(const CameraView& view);
+  void DrawSky(const CameraView& view, const GroundLook& look);
+  void DrawTerrain(const CameraView& view, const GroundLook& look);
   // Draws the models, and the ground colliders no model covers; true when
-  // one of those is a ground of its own (a mesh), so no made-up ground is needed.
-  bool DrawModels(World& world, const CameraView& view, double stepLeft);
+  // one of those is a ground of its own (a mesh), so no made-up ground is
+  // needed. Keeps that ground's paint for the next frame.
+  bool DrawModels(World& world, const CameraView& view, double stepLeft, const GroundLook& look);
   void DrawMesh(const std::shared_ptr<const Mesh>& mesh, const glm::mat4& placed,
                 const Material* material, float ground);
 
@@ -49,6 +52,9 @@ class WorldRenderer {
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   std::shared_ptr<const Mesh> box_;  // a unit cube, for ground strips
   Material asphalt_{"Asphalt"};
+  // The paint of the ground drawn last frame: a frame late, which no one sees,
+  // rather than a second walk over the world to find it first.
+  Ref<GroundPaint> paint_;
   Effects effects_;
 };
 

@@ -53,6 +53,7 @@ class ChaseEnemyTest : public EngineTest {
     targetBar = targetHealth.AddComponent<Image>();
     button = w.CreateObject("ChaseButton");
     button->SetTag("ChaseGameButton");
+    button->AddComponent<WorldMarker>();
     pullUp = w.CreateObject("PullUpStamp");
 
     plane = w.CreateObject("Plane");
@@ -306,6 +307,8 @@ TEST_F(ChaseEnemyTest, ASearchRunsAtHalfSpeedForOneSecondOfGameTime) {
   EXPECT_NEAR(frames, 120, 1);
   EXPECT_FLOAT_EQ(targetBar->fillAmount, 0.65f);
   EXPECT_TRUE(targetBar->object().activeSelf());
+  // The chase sign marks the target on the screen.
+  EXPECT_EQ(button->GetComponent<WorldMarker>()->target, Ref<SceneObject>(near));
 }
 
 // With nothing to chase every physics step searches again, so game time stays

@@ -73,6 +73,10 @@ TEST_F(MarkerTest, ANewMarkerStandsOnTheScreenPointUntilThePhysicsStepLiftsIt) {
   EXPECT_TRUE(Near(marker.img->transform().up(), {0, -1, 0}));
   EXPECT_TRUE(Near(marker.img->transform().forward(), {0, 0, 1}));
   EXPECT_TRUE(marker.arrowRenderCheck);
+  // The copy names its enemy, so the screen can find it out of view too.
+  const WorldMarker* marks = marker.img->object().GetComponent<WorldMarker>();
+  ASSERT_TRUE(marks);
+  EXPECT_EQ(marks->target, Ref<SceneObject>(enemy));
   Frames(1);
   EXPECT_TRUE(Near(MarkerAt(marker), screen + glm::vec3(0, 30, 0)));
 }

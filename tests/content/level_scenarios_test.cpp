@@ -81,5 +81,16 @@ TEST(LevelPlaythrough, FlightSchoolTeachesItsSevenLessonsAndOpensTheFirstMission
   EXPECT_NE(record.find("\"locked\":false"), std::string::npos) << record;
 }
 
+// The night shuttle starts on the ground: the mission arms the low-altitude
+// warning, yet taxiing between the stands shows no pull-up sign.
+TEST(LevelPlaythrough, ThePullUpSignWaitsUntilAGroundStartHasClimbed) {
+  const Played run = PlayLevel("level-7-night-shuttle.scenario");
+  ASSERT_EQ(run.status, 0) << run.lines.back();
+  const std::vector<std::string> taxiing =
+      Between(run.lines, "scene: GamePlay 2", "log: objective 3 of 3");
+  ASSERT_THAT(taxiing, Contains("log: objective 2 of 3"));
+  EXPECT_THAT(Matching(taxiing, "log: Pull Up"), IsEmpty());
+}
+
 }  // namespace
 }  // namespace contrail::testing

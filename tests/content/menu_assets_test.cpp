@@ -55,6 +55,7 @@ TEST(MenuAssetsTest, EveryShippedSkinAndLevelHasItsOwnPictureAndEveryPlaneItsMod
   }
   EXPECT_EQ(pictures.size(), 9u + shipped.levelModel.size());  // no two alike
   ASSERT_NE(resources.Load<Sprite>("UI/Lock"), nullptr);
+  ASSERT_NE(resources.Load<Sprite>("UI/TargetLock"), nullptr);
   EXPECT_NE(resources.Load<Template>("UI/Level/LevelTemplate"), nullptr);
 
   // The carousel takes the folder in order: plane i is model i.

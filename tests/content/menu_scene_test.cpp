@@ -24,8 +24,8 @@
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
-#include "platform/ui/widget_lookup.h"
 #include "platform/render/mesh_filter.h"
+#include "platform/ui/widget_lookup.h"
 #include "platform/ui/widgets.h"
 #include "support/engine_test.h"
 #include "support/offline_promotion.h"
@@ -126,7 +126,8 @@ TEST_F(MenuSceneTest, ThePlaneOnShowStandsInTheCamerasViewBesideThePanel) {
   const auto hidden = [&](const SceneObject& plane) -> std::optional<glm::vec2> {
     const SceneObject& body = *plane.Find("Body");
     const frontend::Rect screen{0, 0, frontend::kLogicalWidth, frontend::kLogicalHeight};
-    const std::vector<frontend::UiItem> items = frontend::LayOut(world(), true);
+    const frontend::WorldView shown{view};
+    const std::vector<frontend::UiItem> items = frontend::LayOut(world(), &shown);
     for (const glm::vec3& vertex : body.GetComponent<MeshFilter>()->sharedMesh->vertices) {
       const glm::vec4 clip =
           view.projection * view.view * glm::vec4(body.transform().TransformPoint(vertex), 1.0f);

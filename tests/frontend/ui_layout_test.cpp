@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "frontend/pointer_controls.h"
@@ -53,7 +55,7 @@ TEST_F(UiLayoutTest, APanelIsACentredColumnUnderItsTitle) {
   AddButton("Away", hidden, nullptr);
   hidden.SetActive(false);
 
-  const std::vector<UiItem> items = LayOut(world, false);
+  const std::vector<UiItem> items = LayOut(world, nullptr);
   const UiItem* title = Find(items, "Title", Role::Title);
   const UiItem* play = Find(items, "Play", Role::Widget);
   const UiItem* quit = Find(items, "Quit", Role::Widget);
@@ -79,7 +81,7 @@ TEST_F(UiLayoutTest, CopiesOfOneTemplateFormAGridInRowsOfFive) {
   SceneObject& grid = Panel("parentForAllLevels", levels);
   for (int i = 0; i < 7; ++i) AddButton("LevelButton", grid, nullptr);
   std::vector<Rect> cells;
-  for (const UiItem& item : LayOut(world, false))
+  for (const UiItem& item : LayOut(world, nullptr))
     if (item.object && item.object->name() == "LevelButton" && item.role == Role::Widget)
       cells.push_back(item.rect);
   ASSERT_EQ(cells.size(), 7u);
@@ -91,13 +93,109 @@ TEST_F(UiLayoutTest, CopiesOfOneTemplateFormAGridInRowsOfFive) {
   EXPECT_FLOAT_EQ(cells[5].x, cells[0].x);
 }
 
+// A level's own canvas lies inside the scene, not at its top: drawn all the
+// same, its panels under the scene's screens, its HUD buttons stacked on
+// with the scene's, and the on-screen controls above the stack.
+TEST_F(UiLayoutTest, ALevelsOwnCanvasIsDrawnUnderTheScenesScreensAndSharesTheHud) {
+  AddButton("Pause", canvas, nullptr);
+  AddButton("Boost", canvas, nullptr);
+  SceneObject& pause = Panel("PauseMenu", canvas);
+  AddButton("Resume", pause, nullptr);
+  VirtualButton& fire = world.CreateObject("Fire", &canvas).AddComponent<VirtualButton>();
+  fire.button = "FireBool";
+  SceneObject& levels = world.CreateObject("Levels");
+  SceneObject& mission = world.CreateObject("MissionCanvas", &Panel("Level1", levels));
+  mission.AddComponent<Canvas>();
+  AddButton("ShowTaskDetail", mission, nullptr);
+  AddButton("Engine", mission, nullptr);
+  SceneObject& objective = Panel("ObjectivePanel", mission);
+  world.CreateObject("TaskText", &objective).AddComponent<TextLabel>();
+  AddButton("okeyObj", objective, nullptr);
+  SceneObject& other = world.CreateObject("MissionCanvas", &Panel("Level2", levels));
+  other.AddComponent<Canvas>();
+  AddButton("Elsewhere", other, nullptr);
+  other.parent()->SetActive(false);
+
+  const WorldView view;
+  const std::vector<UiItem> items = LayOut(world, &view);
+  const auto at = [&](const std::string& name, Role role) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].object && items[i].object->name() == name && items[i].role == role) return i;
+    ADD_FAILURE() << "no " << name;
+    return items.size();
+  };
+  const std::size_t objectivePanel = at("ObjectivePanel", Role::Backdrop);
+  const std::size_t pausePanel = at("PauseMenu", Role::Backdrop);
+  ASSERT_LT(pausePanel, items.size());
+  EXPECT_LT(objectivePanel, pausePanel);  // the pause menu over the objective
+  // Where the two overlap, off the buttons, the pause menu takes the pointer.
+  const Rect pauseBack = items[pausePanel].rect;
+  const glm::vec2 corner{pauseBack.x + 2, pauseBack.y + 2};
+  ASSERT_TRUE(items[objectivePanel].rect.Contains(corner));
+  EXPECT_EQ(HitTest(items, corner)->object->name(), "PauseMenu");
+  // Two panels at once: the screen behind the upper one is dimmed and takes
+  // the pointer, so the HUD's buttons under it cannot be pressed.
+  const UiItem* pauseButton = Find(items, "Pause", Role::Widget);
+  ASSERT_TRUE(pauseButton);
+  const UiItem* dim = HitTest(items, pauseButton->rect.center());
+  ASSERT_TRUE(dim);
+  EXPECT_EQ(dim->role, Role::Backdrop);
+  EXPECT_EQ(dim->object, nullptr);
+  EXPECT_FALSE(Find(items, "Elsewhere", Role::Widget));
+
+  float stackTop = 0;
+  std::vector<Rect> stacked;
+  for (const char* name : {"Pause", "Boost", "ShowTaskDetail", "Engine"}) {
+    const UiItem* button = Find(items, name, Role::Widget);
+    ASSERT_TRUE(button) << name;
+    for (const Rect& r : stacked) EXPECT_GE(std::abs(r.y - button->rect.y), button->rect.height);
+    stacked.push_back(button->rect);
+    stackTop = std::max(stackTop, button->rect.y + button->rect.height);
+  }
+  const UiItem* fireItem = Find(items, "Fire", Role::Widget);
+  ASSERT_TRUE(fireItem);
+  EXPECT_GT(fireItem->rect.y, stackTop);
+}
+
+// A dialog's one message has room for three lines from the start, so the
+// panel keeps its size while the text is typed out; the first of several
+// labels heads its column; a value's caption stands at its left.
+TEST_F(UiLayoutTest, AMessageKeepsItsRoomAsItIsTypedAndTheFirstOfSeveralLabelsIsATitle) {
+  SceneObject& dialog = Panel("Dialog", canvas);
+  TextLabel& message = world.CreateObject("Message", &dialog).AddComponent<TextLabel>();
+  AddButton("OK", dialog, nullptr);
+  SceneObject& scores = Panel("Scores", canvas);
+  for (const char* name : {"Score", "Kills"})
+    world.CreateObject(name, &scores).AddComponent<TextLabel>().text = name;
+  world.CreateObject("Caption", scores.Find("Kills")).AddComponent<TextLabel>().text = "Kills";
+
+  message.text = "W";
+  const std::vector<UiItem> typing = LayOut(world, nullptr);
+  message.text = std::string(110, 'w');
+  const std::vector<UiItem> typed = LayOut(world, nullptr);
+  const UiItem* early = Find(typing, "Message", Role::Widget);
+  const UiItem* late = Find(typed, "Message", Role::Widget);
+  ASSERT_TRUE(early && late);
+  EXPECT_FLOAT_EQ(early->rect.height, late->rect.height);
+  EXPECT_GE(late->rect.height, 90);
+  EXPECT_FLOAT_EQ(Find(typing, "Dialog", Role::Backdrop)->rect.height,
+                  Find(typed, "Dialog", Role::Backdrop)->rect.height);
+  EXPECT_TRUE(Find(typed, "Score", Role::Title));
+  // A label's label says what its value is, at the row's left, clear of the value.
+  const UiItem* kills = Find(typed, "Kills", Role::Widget);
+  const UiItem* caption = Find(typed, "Caption", Role::Caption);
+  ASSERT_TRUE(kills && caption);
+  EXPECT_FLOAT_EQ(caption->rect.y, kills->rect.y);
+  EXPECT_LT(caption->rect.x + caption->rect.width, kills->rect.center().x - 40);
+}
+
 TEST_F(UiLayoutTest, AClickNeedsThePointerToComeUpOnAPressableButton) {
   SceneObject& menu = Panel("MENU", canvas);
   int playClicks = 0, lockedClicks = 0;
   AddButton("Play", menu, &playClicks);
   Button& locked = AddButton("Locked", menu, &lockedClicks);
   locked.interactable = false;
-  const std::vector<UiItem> items = LayOut(world, false);
+  const std::vector<UiItem> items = LayOut(world, nullptr);
   const glm::vec2 play = Find(items, "Play", Role::Widget)->rect.center();
   const glm::vec2 lockedAt = Find(items, "Locked", Role::Widget)->rect.center();
   // The caption over the button does not take the pointer from it.
@@ -127,7 +225,8 @@ TEST_F(UiLayoutTest, TheOnScreenJoystickFollowsADragAndCentresOnRelease) {
   stick.radius = 100;
   VirtualButton& fire = world.CreateObject("Fire", &hud).AddComponent<VirtualButton>();
   fire.button = "FireBool";
-  const std::vector<UiItem> items = LayOut(world, true);
+  const WorldView view;
+  const std::vector<UiItem> items = LayOut(world, &view);
   PointerControls pointer;
   pointer.Down(items, {200, 200});
   pointer.Move(items, {250, 260});  // up and right

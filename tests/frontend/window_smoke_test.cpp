@@ -161,6 +161,68 @@ TEST_F(WindowSmokeTest, ALevelInFlightShowsItsHudAndOnScreenControls) {
   EXPECT_GT(knob.r + knob.g + knob.b, beside.r + beside.g + beside.b + 60) << "no joystick";
   // The HUD's column at the top left holds bars and the timer's digits.
   EXPECT_GT(level.Contrast(0.02f, 0.02f, 0.25f, 0.25f), 100) << "no HUD";
+  // The lesson's hand: a yellow arrow just above the joystick, pointing at it.
+  EXPECT_GT(level.Count(0.10f, 0.56f, 0.15f, 0.64f,
+                        [](glm::vec3 c) { return c.r > 200 && c.g > 160 && c.b < 110; }),
+            150)
+      << "no hint at the joystick";
+}
+
+// The carrier strike flown from the menu until its carrier is locked: the
+// lock sight, a red ring, sits on the carrier with its name below.
+TEST_F(WindowSmokeTest, ALockedTargetCarriesTheLockSightAndItsName) {
+  // The level's own scenario up to the lock; the headless run says when that is.
+  std::ifstream level(std::string(CONTRAIL_TEST_DATA) +
+                      "/scenarios/level-5-carrier-strike.scenario");
+  std::string flight, line;
+  while (std::getline(level, line)) {
+    flight += line + "\n";
+    if (line.starts_with("until target has been locked")) break;
+  }
+  ASSERT_TRUE(line.starts_with("until target has been locked")) << "the level's scenario changed";
+  const fs::path toLock = folder.path() / "to-lock.scenario";
+  std::ofstream(toLock) << flight << "show time\n";
+  const fs::path told = folder.path() / "told.txt";
+  ASSERT_EQ(std::system(("'" + std::string(CONTRAIL_BINARY) + "' scenario '" + toLock.string() +
+                         "' >'" + told.string() + "' 2>&1")
+                            .c_str()),
+            0);
+  double lockedAt = -1;
+  for (std::ifstream out(told); std::getline(out, line);)
+    if (const std::size_t at = line.find("time: scale="); at != std::string::npos)
+      lockedAt = std::stod(line.substr(line.find("game=", at) + 5));
+  ASSERT_GT(lockedAt, 0) << "the lock was not reported";
+
+  const fs::path watched = folder.path() / "lock.scenario";
+  std::ofstream(watched) << flight << "wait 30\n";
+  // The name shows 4 s after the sight: the report, the read objective, the hand-over.
+  const Picture shot = Shoot("", lockedAt + 5, "--scenario '" + watched.string() + "'");
+  if (shot.rgba.empty()) return;
+  const auto red = [](glm::vec3 c) { return c.r > 170 && c.g < 120 && c.b < 120; };
+  // The red pixels away from the HUD's corners, and the box round them.
+  int left = shot.width, right = -1, top = shot.height, bottom = -1;
+  for (int y = shot.height / 6; y < shot.height * 5 / 6; ++y)
+    for (int x = shot.width / 5; x < shot.width * 4 / 5; ++x) {
+      const std::uint8_t* p = shot.rgba.data() + (static_cast<std::size_t>(y) * shot.width + x) * 4;
+      if (!red(glm::vec3(p[0], p[1], p[2]))) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  ASSERT_GE(right, 0) << "no lock sight";
+  const int across = right - left + 1, down = bottom - top + 1;
+  EXPECT_NEAR(across, 68, 14) << "the sight is not its size";
+  EXPECT_NEAR(down, 68, 14);
+  // A ring: red round its edge, clear in the middle.
+  const float fx = 1.0f / static_cast<float>(shot.width),
+              fy = 1.0f / static_cast<float>(shot.height);
+  const float cx = (left + right) / 2.0f, cy = (top + bottom) / 2.0f;
+  EXPECT_EQ(shot.Count((cx - 6) * fx, (cy - 14) * fy, (cx + 6) * fx, (cy - 8) * fy, red), 0)
+      << "a blot, not a ring";
+  // The target's name in light type just below the sight.
+  EXPECT_GT(shot.Count((cx - 60) * fx, (bottom + 2) * fy, (cx + 60) * fx, (bottom + 30) * fy,
+                       [](glm::vec3 c) { return c.r > 200 && c.g > 200 && c.b > 200; }),
+            20)
+      << "no name under the sight";
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ void FollowCameraRig::OnLateFrame() {
   const Transform& aim = followed->transform();
   const glm::vec3 wanted = aim.position() + aim.rotation() * offset;
   const float dt = world().clock.deltaTime;
-  const float blend = 1.0f - std::exp(-followSpeed * dt);
+  const float blend = placed_ ? 1.0f - std::exp(-followSpeed * dt) : 1.0f;
+  placed_ = true;
   const glm::vec3 place = glm::mix(transform().position(), wanted, blend);
   transform().SetPosition(place);
   if (auto facing = LookRotation(aim.position() - place, aim.up()))

@@ -1,7 +1,10 @@
 #pragma once
 // The chase view: the rig's object glides toward a point behind and above its
-// target (the offset turns with the target) and keeps looking at it. The rig
-// holds several cameras, one shown at a time, that the player cycles through.
+// target (the offset turns with the target) and keeps looking at it. A new
+// target is taken up at once: at the next late step the rig stands at its
+// place, rather than gliding in from wherever it was (from under the ground,
+// while a level waits on its first objective). The rig holds several
+// cameras, one shown at a time, that the player cycles through.
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -22,7 +25,10 @@ class FollowCameraRig : public Component {
   std::vector<Ref<SceneObject>> cameras;  // children shown one at a time
   int currentCamera = 0;
 
-  void SetTarget(SceneObject* newTarget) { target = newTarget; }
+  void SetTarget(SceneObject* newTarget) {
+    target = newTarget;
+    placed_ = false;
+  }
   // Shows the next present camera after the current one (wrapping) and hides the rest.
   void CycleCamera();
 
@@ -31,6 +37,8 @@ class FollowCameraRig : public Component {
 
  private:
   void ShowOnly(int index);
+
+  bool placed_ = false;  // at its place behind the target since it was taken up
 };
 
 }  // namespace contrail

@@ -33,10 +33,10 @@ float Camera::aspect() const {
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
   // The camera's scale does not distort its view, so only position and rotation count.
   const glm::vec3 view = glm::inverse(transform().rotation()) * (world - transform().position());
-  const float depth = std::abs(view.z) < kMinDepth ? kMinDepth : view.z;
+  const float ahead = std::abs(view.z) < kMinDepth ? kMinDepth : view.z;
   const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
-  const float ndcX = view.x / (depth * tanHalf * aspect());
-  const float ndcY = view.y / (depth * tanHalf);
+  const float ndcX = view.x / (ahead * tanHalf * aspect());
+  const float ndcY = view.y / (ahead * tanHalf);
   return {(ndcX + 1.0f) * 0.5f * static_cast<float>(pixelWidth),
           (ndcY + 1.0f) * 0.5f * static_cast<float>(pixelHeight), view.z};
 }

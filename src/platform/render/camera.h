@@ -33,6 +33,9 @@ class Camera : public Component {
   float farClipPlane = 5000.0f;
   int pixelWidth = 1280;  // the screen this camera draws to
   int pixelHeight = 720;
+  // Cameras draw in order of depth, so of those enabled the one of greatest
+  // depth is what the screen shows (a landing or boarding view over the main).
+  float depth = 0.0f;
 
   // x, y in pixels from the bottom-left corner; z the depth along the
   // camera's forward in world units. A point behind the camera comes out

@@ -10,6 +10,7 @@
 #include "platform/assets/assets.h"
 #include "platform/assets/color.h"
 #include "platform/core/component.h"
+#include "platform/core/handle.h"
 
 namespace contrail {
 
@@ -107,5 +108,17 @@ class ScrollBar : public Component {
 
 // Root of a screen's widgets.
 class Canvas : public Component {};
+
+// Makes its object's widgets a marker of something in the 3D world: the front
+// end draws them over the target's place on the screen, and not at all while
+// the target is absent. The widget's own position is not used.
+class WorldMarker : public Component {
+ public:
+  Ref<SceneObject> target;
+  // An arrow toward the target, also at the screen's edge while it is out of
+  // view; otherwise the widget as it is (a bar, a label), over the target
+  // while it is in view and near.
+  bool arrow = true;
+};
 
 }  // namespace contrail

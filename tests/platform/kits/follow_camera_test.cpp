@@ -22,28 +22,41 @@ class FollowCameraTest : public EngineTest {
     rig = &world().CreateObject("Rig").AddComponent<FollowCameraRig>();
     rig->SetTarget(jet);
   }
-  float Gap() const { return glm::length(rig->transform().position() - kBehindJet); }
+  // From the rig to its place, (0, 4, -12) behind and above, turned with the jet.
+  float Gap() const {
+    return glm::length(rig->transform().position() -
+                       (jet->transform().position() + glm::vec3(-12, 4, 0)));
+  }
 
-  // (0, 4, -12) behind and above, turned with the jet.
-  const glm::vec3 kBehindJet{-12, 4, 100};
+  const glm::vec3 kBehindJet{-12, 4, 100};  // its place at the start
   SceneObject* jet = nullptr;
   FollowCameraRig* rig = nullptr;
 };
 
-TEST_F(FollowCameraTest, GlidesBehindTheTargetAndLooksAtIt) {
+// Taken up, the target has the rig at its place at once, even with the game
+// waiting; after that the rig glides after it, and holds still while paused.
+TEST_F(FollowCameraTest, StandsBehindANewTargetAtOnceThenGlidesAfterIt) {
+  world().clock.timeScale = 0;  // a level's start, waiting on its first objective
+  Frames(1);
+  EXPECT_LT(Gap(), 1e-4f);
+  const glm::vec3 toJet = glm::normalize(jet->transform().position() - kBehindJet);
+  EXPECT_TRUE(Near(rig->transform().forward(), toJet));
+
+  world().clock.timeScale = 1;
+  jet->transform().localPosition = {0, 0, 200};  // 100 on: the place moves with it
   const float start = Gap();
+  ASSERT_GT(start, 99.0f);
   Frames(1);
   EXPECT_NEAR(Gap() / start, std::exp(-5.0f / 60), 1e-4);
   Frames(299);
   EXPECT_LT(Gap(), 1e-3f * start);
-  const glm::vec3 toJet = glm::normalize(jet->transform().position() - kBehindJet);
-  EXPECT_TRUE(Near(rig->transform().forward(), toJet));
 
   // Paused, the rig holds still even though the target moves.
   world().clock.timeScale = 0;
-  jet->transform().localPosition = {0, 0, 200};
+  jet->transform().localPosition = {0, 0, 300};
+  const glm::vec3 held = rig->transform().position();
   Frames(10);
-  EXPECT_LT(Gap(), 1e-3f * start);
+  EXPECT_TRUE(Near(rig->transform().position(), held));
 }
 
 TEST_F(FollowCameraTest, CyclingCamerasWrapsAndPassesOverAbsentOnes) {
