@@ -37,10 +37,11 @@ struct ShapeKey {
 bool SameShape(const ShapeKey& a, const ShapeKey& b);
 
 // What a collider's shape and place are read from, as it stood at the last
-// step: its fields, its object and every ancestor, and their local
-// transforms up to its frame (the body, or the world). Equal inputs give an
-// equal shape and place, so the collider is left as it is; other ancestors
-// mean it may belong to another body.
+// step: its fields, its object and every ancestor, their local transforms
+// below its frame (the body, or the world) and, from the body up, what makes
+// the body's world scale. Equal inputs give an equal shape and place, so the
+// collider is left as it is; other ancestors mean it may belong to another
+// body.
 struct ColliderInputs {
   struct Local {
     const SceneObject* object = nullptr;
