@@ -127,6 +127,7 @@ struct RaycastHit {
 struct PhysicsStats {
   std::uint64_t collidersRead = 0;
   std::uint64_t shapesBuilt = 0;
+  std::uint64_t terrainTreesBuilt = 0;  // a terrain's shape is kept for its mesh's next use
 };
 
 class PhysicsWorld {

@@ -13,6 +13,7 @@
 #include "platform/core/slot_pool.h"
 #include "platform/physics/bullet_world.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/physics_terrain.h"
 
 namespace contrail {
 
@@ -74,7 +75,7 @@ struct ColliderRecord {
   ShapeKey key;
   btScalar halfThickness = 0;  // of its shape: the least half-extent of its own bounds
   ColliderInputs inputs;
-  std::unique_ptr<btCollisionShape> shape;
+  std::shared_ptr<btCollisionShape> shape;  // a terrain's is shared with TerrainShapes
   std::unique_ptr<btCollisionObject> own;         // static colliders and triggers
   btTransform pose = btTransform::getIdentity();  // world pose, or pose in the body
 };
@@ -127,6 +128,7 @@ struct PhysicsWorld::Impl : BulletWorld {
   SlotPool<ColliderRecord> colliders;
   SlotPool<BodyRecord> bodies;
   std::unordered_map<const SceneObject*, std::uint32_t> bodyByObject;
+  TerrainShapes terrains;
   std::uint32_t nextSerial = 1;
 
   std::vector<Touch> touches, previous, leaving;

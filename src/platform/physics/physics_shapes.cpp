@@ -11,7 +11,6 @@
 #include "platform/core/world.h"
 #include "platform/physics/physics_convert.h"
 #include "platform/physics/physics_internal.h"
-#include "platform/physics/physics_terrain.h"
 
 namespace contrail {
 namespace {
@@ -150,8 +149,8 @@ bool PhysicsWorld::Impl::BuildShape(ColliderRecord& record, const ShapeKey& key)
       break;
     }
     case ShapeKind::ConcaveMesh: {
-      record.shape =
-          MakeTerrainShape(static_cast<MeshCollider&>(*record.collider).sharedMesh, key.scale);
+      record.shape = terrains.Get(static_cast<MeshCollider&>(*record.collider).sharedMesh,
+                                  key.scale, stats.terrainTreesBuilt);
       if (!record.shape) {
         if (!std::exchange(record.badInputLogged, true))
           log::Error(record.collider->object().name() + ": mesh collider has no usable triangles");
