@@ -62,6 +62,7 @@ ColliderInputs::Change PhysicsWorld::Impl::ReadInputs(ColliderRecord& record) co
   bool moved = !std::exchange(in.read, true);
   moved |= Differs(in.center, collider.center);
   moved |= Differs(in.trigger, collider.isTrigger);
+  moved |= Differs(in.ground, collider.isGround);
   glm::vec3 size(0.0f);
   const Mesh* mesh = nullptr;
   bool convex = true;

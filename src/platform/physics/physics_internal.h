@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -57,6 +58,7 @@ struct ColliderInputs {
   const Mesh* mesh = nullptr;
   bool convex = true;
   bool trigger = false;
+  bool ground = false;
   bool read = false;             // false until first read: nothing is equal to it
   Local own;                     // the collider's object
   std::vector<Local> ancestors;  // its parent, grandparent, ... up to the root
@@ -132,6 +134,18 @@ struct PhysicsWorld::Impl : BulletWorld {
   std::uint32_t nextSerial = 1;
 
   std::vector<Touch> touches, previous, leaving;
+  // The slots of the colliders placed as ground, which ground ray casts meet
+  // one by one: a handful, among hundreds of other objects in the broadphase.
+  std::vector<std::uint32_t> ground;
+  // Ground ray casts answered since the ground last moved, for the same
+  // question asked again: a plane's altitude is read by its pilot, its assist
+  // and its autopilot.
+  struct GroundAnswer {
+    glm::vec3 origin, direction;
+    float maxDistance;
+    std::optional<RaycastHit> hit;
+  };
+  std::vector<GroundAnswer> groundAnswers;
   std::vector<std::uint32_t> swept;  // the bodies that moved far enough this step to be swept
   // By body slot: what Bullet's broadphase paired it with this step.
   struct Nearby {
@@ -155,6 +169,8 @@ struct PhysicsWorld::Impl : BulletWorld {
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                     float maxDistance, const SceneObject* ignore,
                                     bool groundOnly = false);
+  std::optional<RaycastHit> RaycastGround(const glm::vec3& origin, const glm::vec3& direction,
+                                          float maxDistance);
 
  private:
   // The step (physics_world.cpp; SyncColliders in physics_changes.cpp).

@@ -179,7 +179,10 @@ void PhysicsWorld::Impl::Refresh(std::uint32_t slot, bool force) {
   if (!ReadCollider(record, key, pose)) return;
   const bool placed = record.own || record.childIndex >= 0;
   const bool sameShape = SameShape(key, record.key);
-  if (force || !placed || !sameShape) {
+  // Ground is marked where it is placed.
+  const bool regrounded = record.own && record.body == kNoSlot && !key.trigger &&
+                          (record.own->getUserIndex3() == kGroundMark) != record.collider->isGround;
+  if (force || !placed || !sameShape || regrounded) {
     Unplace(slot);
     // The key stays the one the shape was built from, so slow drift adds up
     // to a rebuild once it matters.
@@ -218,7 +221,12 @@ void PhysicsWorld::Impl::Place(std::uint32_t slot) {
   if (record.body == kNoSlot) {
     group = record.key.trigger ? kStaticTrigger : kStaticSolid;
     flags |= btCollisionObject::CF_STATIC_OBJECT;
-    record.own->setUserIndex3(!record.key.trigger && record.collider->isGround ? kGroundMark : 0);
+    const bool isGround = !record.key.trigger && record.collider->isGround;
+    record.own->setUserIndex3(isGround ? kGroundMark : 0);
+    if (isGround) {
+      ground.push_back(slot);
+      groundAnswers.clear();
+    }
     record.own->setActivationState(ISLAND_SLEEPING);
   } else {
     group = kBodyTrigger;
@@ -236,6 +244,10 @@ void PhysicsWorld::Impl::Place(std::uint32_t slot) {
 void PhysicsWorld::Impl::Unplace(std::uint32_t slot) {
   ColliderRecord& record = colliders[slot];
   if (record.own) {
+    if (record.own->getUserIndex3() == kGroundMark) {
+      std::erase(ground, slot);
+      groundAnswers.clear();
+    }
     dynamics.removeCollisionObject(record.own.get());
     record.own.reset();
   } else if (record.childIndex >= 0) {
