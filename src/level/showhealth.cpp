@@ -10,6 +10,24 @@
 #include "platform/ui/widgets.h"
 
 namespace contrail {
+namespace {
+
+// Every health bar faces the way the camera looks, so the facing is worked
+// out once for each rotation the camera takes, not once a bar.
+glm::quat FacingFor(const glm::quat& view) {
+  thread_local glm::quat lastView(0, 0, 0, 0);
+  thread_local glm::quat lastFacing;
+  if (view != lastView) {
+    lastView = view;
+    // Upright like the world, unless the camera looks straight up or down.
+    const std::optional<glm::quat> facing =
+        LookRotation(view * glm::vec3(0.0f, 0.0f, 1.0f), {0.0f, 1.0f, 0.0f});
+    lastFacing = facing ? *facing : view;
+  }
+  return lastFacing;
+}
+
+}  // namespace
 
 void Showhealth::OnFirstFrame() { dmgManager = object().GetComponent<DamageManager>(); }
 
@@ -18,11 +36,7 @@ void Showhealth::OnFrame() {
   if (dmgManager) Healthbar->fillAmount = static_cast<float>(dmgManager->hitPoints) * 0.01f;
   Camera* camera = Camera::Main(world());
   if (!camera) return;
-  Transform& bar = Healthbar->transform();
-  const Transform& view = camera->transform();
-  // Upright like the world, unless the camera looks straight up or down.
-  std::optional<glm::quat> facing = LookRotation(view.forward(), {0.0f, 1.0f, 0.0f});
-  bar.SetRotation(facing ? *facing : view.rotation());
+  Healthbar->transform().SetRotation(FacingFor(camera->transform().rotation()));
 }
 
 }  // namespace contrail

@@ -97,6 +97,18 @@ TEST_F(FuelHealthFailTest, HealthBarShowsHitPointsUnclampedAndFacesTheCamera) {
   }
   EXPECT_NEAR(glm::distance(health.Healthbar->transform().forward(), camera.transform().forward()),
               0, 1e-5);
+
+  // The camera turned takes every bar with it, however their objects are turned.
+  SceneObject& truck = world().CreateObject("Truck");
+  truck.transform().SetLocalEulerAngles({0, -40, 10});
+  Showhealth& other = truck.AddComponent<Showhealth>();
+  other.Healthbar = world().CreateObject("Healthbar", &truck).AddComponent<Image>();
+  camera.transform().SetLocalEulerAngles({-10, 200, 0});
+  Frames(1);
+  for (const Showhealth* bar : {&health, &other})
+    EXPECT_NEAR(
+        glm::distance(bar->Healthbar->transform().forward(), camera.transform().forward()), 0,
+        1e-5);
 }
 
 TEST_F(FuelHealthFailTest, OnlyEnemiesReachingTheFailTriggerEndTheLevel) {

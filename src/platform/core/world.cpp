@@ -296,6 +296,39 @@ std::vector<SceneObject*> World::FindAllWithTag(const std::string& tag) {
   return found;
 }
 
+SceneObject* World::FirstNamed(std::string_view name,
+                              const std::function<bool(SceneObject&)>& accept) {
+  auto it = nameIndex_.find(name);
+  if (it == nameIndex_.end()) return nullptr;
+  return FirstOf(it->second, [](SceneObject& o) { return o.root().inScene_; }, accept);
+}
+
+SceneObject* World::FirstWithTag(const std::string& tag,
+                                 const std::function<bool(SceneObject&)>& accept) {
+  auto it = tagIndex_.find(tag);
+  if (it == tagIndex_.end()) return nullptr;
+  return FirstOf(it->second, [](SceneObject& o) { return o.activeInHierarchy_; }, accept);
+}
+
+SceneObject* World::FirstOf(const std::vector<SceneObject*>& candidates,
+                            bool (*counts)(SceneObject&),
+                            const std::function<bool(SceneObject&)>& accept) {
+  SceneObject* only = nullptr;
+  std::size_t counted = 0;
+  for (SceneObject* o : candidates) {
+    if (!counts(*o)) continue;
+    only = o;
+    if (++counted > 1) break;
+  }
+  if (counted < 2) return only && accept(*only) ? only : nullptr;
+  std::vector<SceneObject*> ordered;
+  for (SceneObject* o : candidates)
+    if (counts(*o)) ordered.push_back(o);
+  for (SceneObject* o : InHierarchyOrder(ordered))
+    if (accept(*o)) return o;
+  return nullptr;
+}
+
 SceneObject* World::FindWithTag(const std::string& tag) {
   auto it = tagIndex_.find(tag);
   if (it == tagIndex_.end()) return nullptr;

@@ -79,6 +79,13 @@ class World {
   std::vector<SceneObject*> FindAllNamed(std::string_view name);
   SceneObject* FindWithTag(const std::string& tag);
   std::vector<SceneObject*> FindAllWithTag(const std::string& tag);
+  // The first of the objects FindAllNamed (FindAllWithTag) gives for which
+  // `accept` holds, in their order. Their list is made only for a name (a
+  // tag) of several objects: the autoplay and the health bars look up names
+  // and the main camera's tag, of one object each, many times a second.
+  SceneObject* FirstNamed(std::string_view name, const std::function<bool(SceneObject&)>& accept);
+  SceneObject* FirstWithTag(const std::string& tag,
+                            const std::function<bool(SceneObject&)>& accept);
 
   // Every root, survivors first, in hierarchy order.
   std::vector<SceneObject*> Roots() const;
@@ -119,6 +126,9 @@ class World {
   void RefreshStructure();
   void TagObject(SceneObject& object, const std::string& oldTag);
   std::vector<SceneObject*>& InHierarchyOrder(std::vector<SceneObject*>& objects);
+  SceneObject* FirstOf(const std::vector<SceneObject*>& candidates,
+                       bool (*counts)(SceneObject&),
+                       const std::function<bool(SceneObject&)>& accept);
   void IndexName(SceneObject& object);
   void UnindexName(SceneObject& object);
   template <class Visit>

@@ -4,6 +4,8 @@
 // benchmark that times Bullet's own step builds the same one.
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/trigger_pairs.h"
+
 namespace contrail {
 
 // Broadphase groups. Masks pair every kind that reports something: anything
@@ -45,6 +47,7 @@ struct BulletWorld {
   // where that memory comes from.
   btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
+  TriggerPairs triggerPairs{dispatcher, configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   PairFilter filter;

@@ -61,7 +61,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
 std::optional<RaycastHit> PhysicsWorld::RaycastGround(const glm::vec3& origin,
                                                       const glm::vec3& direction,
                                                       float maxDistance) const {
-  return impl_->Raycast(origin, direction, maxDistance, nullptr, true);
+  return impl_->RaycastGround(origin, direction, maxDistance);
 }
 
 // ---- colliders --------------------------------------------------------------

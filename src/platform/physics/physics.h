@@ -122,11 +122,15 @@ struct RaycastHit {
   float distance = 0.0f;
 };
 
-// Counts of the sync's work since the physics world began, for tests and
-// benchmarks: how often a collider was read and a shape was built.
+// Counts of the step's work since the physics world began, for tests and
+// benchmarks: how often a collider was read, a shape was built, a terrain's
+// tree was built (a terrain's shape is kept for its mesh's next use) and a
+// fast body was swept against the solids on its way.
 struct PhysicsStats {
   std::uint64_t collidersRead = 0;
   std::uint64_t shapesBuilt = 0;
+  std::uint64_t terrainTreesBuilt = 0;
+  std::uint64_t solidSweeps = 0;
 };
 
 class PhysicsWorld {

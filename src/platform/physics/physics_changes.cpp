@@ -62,6 +62,7 @@ ColliderInputs::Change PhysicsWorld::Impl::ReadInputs(ColliderRecord& record) co
   bool moved = !std::exchange(in.read, true);
   moved |= Differs(in.center, collider.center);
   moved |= Differs(in.trigger, collider.isTrigger);
+  moved |= Differs(in.ground, collider.isGround);
   glm::vec3 size(0.0f);
   const Mesh* mesh = nullptr;
   bool convex = true;
@@ -92,17 +93,27 @@ ColliderInputs::Change PhysicsWorld::Impl::ReadInputs(ColliderRecord& record) co
   moved |= Differs(in.convex, convex);
 
   // A solid's place in its body depends on the transforms below the body and
-  // on the body's own scale only; anything else on the whole way to the root.
+  // on the body's world scale; anything else on the whole way to the root.
+  // That scale is made of the scales from the body up, and of their
+  // rotations only where something above the body is scaled unevenly: a
+  // plane flying under an unscaled parent keeps its solids as they are.
   const SceneObject* base =
       record.body != kNoSlot && !collider.isTrigger ? bodies[record.body].object : nullptr;
-  bool inFrame = true;  // still below or at the frame, where transforms count
+  bool turnsCount = false;
+  if (base)
+    for (const SceneObject* o = base->parent(); o && !turnsCount; o = o->parent()) {
+      const glm::vec3& s = o->transform().localScale;
+      turnsCount = !(s.x == s.y && s.y == s.z);
+    }
+  bool inFrame = true;  // still below the body, where whole transforms count
   const auto local = [&](const SceneObject& o) {
     const Transform& t = o.transform();
     ColliderInputs::Local now{&o, t.localPosition, t.localRotation, t.localScale};
-    const bool bodyRoot = &o == base && !base->parent();
-    if (!inFrame || bodyRoot) now.position = glm::vec3(0.0f), now.rotation = glm::quat(1, 0, 0, 0);
-    if (!inFrame) now.scale = glm::vec3(1.0f);
-    if (bodyRoot) inFrame = false;
+    inFrame &= &o != base;
+    if (!inFrame) {
+      now.position = glm::vec3(0.0f);
+      if (!turnsCount) now.rotation = glm::quat(1, 0, 0, 0);
+    }
     return now;
   };
   // Its own object is kept beside the record, not behind a pointer: most

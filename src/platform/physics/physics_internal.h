@@ -7,12 +7,14 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/slot_pool.h"
 #include "platform/physics/bullet_world.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/physics_terrain.h"
 
 namespace contrail {
 
@@ -37,10 +39,11 @@ struct ShapeKey {
 bool SameShape(const ShapeKey& a, const ShapeKey& b);
 
 // What a collider's shape and place are read from, as it stood at the last
-// step: its fields, its object and every ancestor, and their local
-// transforms up to its frame (the body, or the world). Equal inputs give an
-// equal shape and place, so the collider is left as it is; other ancestors
-// mean it may belong to another body.
+// step: its fields, its object and every ancestor, their local transforms
+// below its frame (the body, or the world) and, from the body up, what makes
+// the body's world scale. Equal inputs give an equal shape and place, so the
+// collider is left as it is; other ancestors mean it may belong to another
+// body.
 struct ColliderInputs {
   struct Local {
     const SceneObject* object = nullptr;
@@ -55,6 +58,7 @@ struct ColliderInputs {
   const Mesh* mesh = nullptr;
   bool convex = true;
   bool trigger = false;
+  bool ground = false;
   bool read = false;             // false until first read: nothing is equal to it
   Local own;                     // the collider's object
   std::vector<Local> ancestors;  // its parent, grandparent, ... up to the root
@@ -73,7 +77,7 @@ struct ColliderRecord {
   ShapeKey key;
   btScalar halfThickness = 0;  // of its shape: the least half-extent of its own bounds
   ColliderInputs inputs;
-  std::unique_ptr<btCollisionShape> shape;
+  std::shared_ptr<btCollisionShape> shape;  // a terrain's is shared with TerrainShapes
   std::unique_ptr<btCollisionObject> own;         // static colliders and triggers
   btTransform pose = btTransform::getIdentity();  // world pose, or pose in the body
 };
@@ -126,9 +130,22 @@ struct PhysicsWorld::Impl : BulletWorld {
   SlotPool<ColliderRecord> colliders;
   SlotPool<BodyRecord> bodies;
   std::unordered_map<const SceneObject*, std::uint32_t> bodyByObject;
+  TerrainShapes terrains;
   std::uint32_t nextSerial = 1;
 
   std::vector<Touch> touches, previous, leaving;
+  // The slots of the colliders placed as ground, which ground ray casts meet
+  // one by one: a handful, among hundreds of other objects in the broadphase.
+  std::vector<std::uint32_t> ground;
+  // Ground ray casts answered since the ground last moved, for the same
+  // question asked again: a plane's altitude is read by its pilot, its assist
+  // and its autopilot.
+  struct GroundAnswer {
+    glm::vec3 origin, direction;
+    float maxDistance;
+    std::optional<RaycastHit> hit;
+  };
+  std::vector<GroundAnswer> groundAnswers;
   std::vector<std::uint32_t> swept;  // the bodies that moved far enough this step to be swept
   // By body slot: what Bullet's broadphase paired it with this step.
   struct Nearby {
@@ -152,6 +169,8 @@ struct PhysicsWorld::Impl : BulletWorld {
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                     float maxDistance, const SceneObject* ignore,
                                     bool groundOnly = false);
+  std::optional<RaycastHit> RaycastGround(const glm::vec3& origin, const glm::vec3& direction,
+                                          float maxDistance);
 
  private:
   // The step (physics_world.cpp; SyncColliders in physics_changes.cpp).

@@ -15,7 +15,6 @@ struct NearestSolid : btCollisionWorld::RayResultCallback {
   btVector3 from, to;
   int ignoreBody = -1;
   const SceneObject* ignoreObject = nullptr;
-  bool groundOnly = false;
   // Set from needsCollision too, where boxes are hit without Bullet's convex cast.
   mutable int childIndex = -1;
   mutable btVector3 normal{0, 0, 0};
@@ -24,10 +23,6 @@ struct NearestSolid : btCollisionWorld::RayResultCallback {
     if (proxy->m_collisionFilterGroup & (kStaticTrigger | kBodyTrigger)) return false;
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (ignoreBody >= 0 && object->getUserIndex2() == ignoreBody) return false;
-    // Ground is static: one collider per Bullet object, no body.
-    if (groundOnly && (object->getUserIndex() < 0 || object->getUserIndex2() >= 0 ||
-                       !(*colliders)[object->getUserIndex()].collider->isGround))
-      return false;
     if (ignoreObject && object->getUserIndex() >= 0 &&
         &(*colliders)[object->getUserIndex()].collider->object() == ignoreObject)
       return false;
@@ -78,16 +73,28 @@ std::optional<RaycastHit> PhysicsWorld::Impl::Raycast(const glm::vec3& origin,
   callback.colliders = &colliders;
   callback.from = ToBt(origin);
   callback.to = ToBt(end);
-  callback.groundOnly = groundOnly;
-  if (ignore) {
-    const std::uint32_t body = BodyAbove(*ignore);
-    if (body != kNoSlot) {
-      callback.ignoreBody = static_cast<int>(body);
-    } else {
-      callback.ignoreObject = ignore;
+  if (groundOnly) {
+    // As Bullet's world would, for each ground object the ray's line meets.
+    const btTransform from(btMatrix3x3::getIdentity(), callback.from);
+    const btTransform to(btMatrix3x3::getIdentity(), callback.to);
+    for (std::uint32_t slot : ground) {
+      if (callback.m_closestHitFraction == 0) break;
+      btCollisionObject* object = colliders[slot].own.get();
+      if (callback.needsCollision(object->getBroadphaseHandle()))
+        btCollisionWorld::rayTestSingle(from, to, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), callback);
     }
+  } else {
+    if (ignore) {
+      const std::uint32_t body = BodyAbove(*ignore);
+      if (body != kNoSlot) {
+        callback.ignoreBody = static_cast<int>(body);
+      } else {
+        callback.ignoreObject = ignore;
+      }
+    }
+    dynamics.rayTest(callback.from, callback.to, callback);
   }
-  dynamics.rayTest(callback.from, callback.to, callback);
   if (!callback.hasHit()) return std::nullopt;
   const ColliderRecord* hit = ColliderOf(*callback.m_collisionObject, callback.childIndex);
   if (!hit) return std::nullopt;
@@ -97,6 +104,18 @@ std::optional<RaycastHit> PhysicsWorld::Impl::Raycast(const glm::vec3& origin,
   result.point = origin + direction / length * result.distance;
   result.normal = glm::normalize(ToGlm(callback.normal));
   return result;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Impl::RaycastGround(const glm::vec3& origin,
+                                                            const glm::vec3& direction,
+                                                            float maxDistance) {
+  for (const GroundAnswer& answer : groundAnswers)
+    if (answer.origin == origin && answer.direction == direction &&
+        answer.maxDistance == maxDistance)
+      return answer.hit;
+  std::optional<RaycastHit> hit = Raycast(origin, direction, maxDistance, nullptr, true);
+  groundAnswers.push_back({origin, direction, maxDistance, hit});
+  return hit;
 }
 
 }  // namespace contrail

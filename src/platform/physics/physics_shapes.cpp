@@ -11,7 +11,6 @@
 #include "platform/core/world.h"
 #include "platform/physics/physics_convert.h"
 #include "platform/physics/physics_internal.h"
-#include "platform/physics/physics_terrain.h"
 
 namespace contrail {
 namespace {
@@ -150,8 +149,8 @@ bool PhysicsWorld::Impl::BuildShape(ColliderRecord& record, const ShapeKey& key)
       break;
     }
     case ShapeKind::ConcaveMesh: {
-      record.shape =
-          MakeTerrainShape(static_cast<MeshCollider&>(*record.collider).sharedMesh, key.scale);
+      record.shape = terrains.Get(static_cast<MeshCollider&>(*record.collider).sharedMesh,
+                                  key.scale, stats.terrainTreesBuilt);
       if (!record.shape) {
         if (!std::exchange(record.badInputLogged, true))
           log::Error(record.collider->object().name() + ": mesh collider has no usable triangles");
@@ -180,7 +179,10 @@ void PhysicsWorld::Impl::Refresh(std::uint32_t slot, bool force) {
   if (!ReadCollider(record, key, pose)) return;
   const bool placed = record.own || record.childIndex >= 0;
   const bool sameShape = SameShape(key, record.key);
-  if (force || !placed || !sameShape) {
+  // Ground is marked where it is placed.
+  const bool regrounded = record.own && record.body == kNoSlot && !key.trigger &&
+                          (record.own->getUserIndex3() == kGroundMark) != record.collider->isGround;
+  if (force || !placed || !sameShape || regrounded) {
     Unplace(slot);
     // The key stays the one the shape was built from, so slow drift adds up
     // to a rebuild once it matters.
@@ -219,7 +221,12 @@ void PhysicsWorld::Impl::Place(std::uint32_t slot) {
   if (record.body == kNoSlot) {
     group = record.key.trigger ? kStaticTrigger : kStaticSolid;
     flags |= btCollisionObject::CF_STATIC_OBJECT;
-    record.own->setUserIndex3(!record.key.trigger && record.collider->isGround ? kGroundMark : 0);
+    const bool isGround = !record.key.trigger && record.collider->isGround;
+    record.own->setUserIndex3(isGround ? kGroundMark : 0);
+    if (isGround) {
+      ground.push_back(slot);
+      groundAnswers.clear();
+    }
     record.own->setActivationState(ISLAND_SLEEPING);
   } else {
     group = kBodyTrigger;
@@ -237,6 +244,10 @@ void PhysicsWorld::Impl::Place(std::uint32_t slot) {
 void PhysicsWorld::Impl::Unplace(std::uint32_t slot) {
   ColliderRecord& record = colliders[slot];
   if (record.own) {
+    if (record.own->getUserIndex3() == kGroundMark) {
+      std::erase(ground, slot);
+      groundAnswers.clear();
+    }
     dynamics.removeCollisionObject(record.own.get());
     record.own.reset();
   } else if (record.childIndex >= 0) {

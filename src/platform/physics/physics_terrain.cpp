@@ -10,9 +10,12 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <BulletCollision/CollisionShapes/btTriangleMesh.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "platform/physics/physics_convert.h"
+#include "platform/physics/physics_terrain_tree.h"
 
 namespace contrail {
 namespace {
@@ -83,19 +86,45 @@ struct TriangleStore {
 class ConcaveMeshShape : public btBvhTriangleMeshShape {
  public:
   explicit ConcaveMeshShape(std::unique_ptr<TriangleStore> store)
-      : btBvhTriangleMeshShape(&store->triangles(), true), store_(std::move(store)) {}
+      : btBvhTriangleMeshShape(&store->triangles(), true, false),
+        store_(std::move(store)),
+        tree_(store_->triangles(), getLocalAabbMin(), getLocalAabbMax()) {
+    // The triangles carry their scale; the shape's own stays as it is.
+    setOptimizedBvh(&tree_, getLocalScaling());
+  }
 
  private:
   std::unique_ptr<TriangleStore> store_;
+  TerrainTree tree_;
 };
 
-}  // namespace
-
-std::unique_ptr<btCollisionShape> MakeTerrainShape(std::shared_ptr<const Mesh> mesh,
+std::shared_ptr<btCollisionShape> MakeTerrainShape(std::shared_ptr<const Mesh> mesh,
                                                    const glm::vec3& scale) {
   auto store = std::make_unique<TriangleStore>(std::move(mesh), scale);
   if (store->count == 0) return nullptr;
-  return std::make_unique<ConcaveMeshShape>(std::move(store));
+  return std::make_shared<ConcaveMeshShape>(std::move(store));
+}
+
+}  // namespace
+
+std::shared_ptr<btCollisionShape> TerrainShapes::Get(const std::shared_ptr<const Mesh>& mesh,
+                                                     const glm::vec3& scale,
+                                                     std::uint64_t& built) {
+  // Each shape of a mesh holds it once: held no more often, nothing else holds it.
+  std::erase_if(kept_, [](const Kept& k) {
+    return k.mesh.use_count() <= static_cast<long>(k.shapes.size());
+  });
+  auto kept = std::find_if(kept_.begin(), kept_.end(),
+                           [&](const Kept& k) { return k.mesh.lock() == mesh; });
+  if (kept != kept_.end())
+    for (const auto& [keptScale, shape] : kept->shapes)
+      if (keptScale == scale) return shape;
+  std::shared_ptr<btCollisionShape> shape = MakeTerrainShape(mesh, scale);
+  if (!shape) return nullptr;
+  ++built;
+  if (kept == kept_.end()) kept = kept_.insert(kept_.end(), Kept{mesh, {}});
+  kept->shapes.emplace_back(scale, shape);
+  return shape;
 }
 
 }  // namespace contrail

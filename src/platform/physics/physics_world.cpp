@@ -54,6 +54,7 @@ PhysicsWorld::Impl::~Impl() {
 void PhysicsWorld::Impl::Step() {
   SyncBodies();
   SyncColliders();
+  groundAnswers.clear();  // the sync may have moved the ground
   dynamics.stepSimulation(kStep, 0, kStep);
   WriteBack();
   CollectTouches();

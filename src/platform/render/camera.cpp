@@ -19,11 +19,16 @@ constexpr float kMinDepth = 1e-6f;
 
 Camera* Camera::Main(World& world) {
   // Asked by every health bar in every frame: no list of cameras is made.
-  for (SceneObject* object : world.FindAllWithTag(std::string(kMainTag)))
-    for (const auto& component : object->components())
-      if (auto* camera = dynamic_cast<Camera*>(component.get()); camera && camera->enabled())
-        return camera;
-  return nullptr;
+  Camera* found = nullptr;
+  world.FirstWithTag(std::string(kMainTag), [&found](SceneObject& object) {
+    for (const auto& component : object.components())
+      if (auto* camera = dynamic_cast<Camera*>(component.get()); camera && camera->enabled()) {
+        found = camera;
+        return true;
+      }
+    return false;
+  });
+  return found;
 }
 
 float Camera::aspect() const {

@@ -18,9 +18,9 @@ void ForEachObject(World& world, const std::function<void(SceneObject&, int dept
 
 SceneObject* FindObject(World& world, std::string_view name, std::int64_t index,
                         const std::function<bool(SceneObject&)>& accept) {
-  for (SceneObject* object : world.FindAllNamed(name))
-    if ((!accept || accept(*object)) && index-- == 0) return object;
-  return nullptr;
+  return world.FirstNamed(name, [&](SceneObject& object) {
+    return (!accept || accept(object)) && index-- == 0;
+  });
 }
 
 Button* FindActiveButton(World& world, std::string_view name, std::int64_t index) {

@@ -29,14 +29,18 @@ SceneObject* FindObject(World& world, std::string_view name, std::int64_t index,
 // objects named `name`, in component order on each object.
 template <class T>
 T* FindActiveWidget(World& world, std::string_view name, std::int64_t index) {
-  for (SceneObject* object : world.FindAllNamed(name)) {
-    if (!object->activeInHierarchy()) continue;
-    for (const auto& component : object->components())
+  T* found = nullptr;
+  world.FirstNamed(name, [&](SceneObject& object) {
+    if (!object.activeInHierarchy()) return false;
+    for (const auto& component : object.components())
       if (auto* widget = dynamic_cast<T*>(component.get());
-          widget && widget->enabled() && index-- == 0)
-        return widget;
-  }
-  return nullptr;
+          widget && widget->enabled() && index-- == 0) {
+        found = widget;
+        return true;
+      }
+    return false;
+  });
+  return found;
 }
 
 // The index-th active Button on objects named `name`, pressable or not.

@@ -145,8 +145,12 @@ TEST(TagLookup, SeesActiveObjectsOnlyInHierarchyOrder) {
   for (SceneObject* o : {&b, &child, &a}) o->SetTag("Enemy");
   EXPECT_EQ(world.FindWithTag("Enemy"), &a);
   EXPECT_THAT(world.FindAllWithTag("Enemy"), ElementsAre(&a, &child, &b));
+  EXPECT_EQ(world.FirstWithTag("Enemy", [&](SceneObject& o) { return &o != &a; }), &child);
+  EXPECT_EQ(world.FirstWithTag("Enemy", [](SceneObject&) { return false; }), nullptr);
   a.SetActive(false);  // hides its child too
   EXPECT_THAT(world.FindAllWithTag("Enemy"), ElementsAre(&b));
+  EXPECT_EQ(world.FirstWithTag("Enemy", [](SceneObject&) { return true; }), &b);
+  EXPECT_EQ(world.FirstWithTag("Enemy", [&](SceneObject& o) { return &o != &b; }), nullptr);
   b.SetTag("Player");
   EXPECT_EQ(world.FindWithTag("Enemy"), nullptr);
   EXPECT_EQ(world.FindWithTag("Player"), &b);
@@ -165,6 +169,9 @@ TEST(NameLookup, IndexFollowsRenamesDestroysAndHierarchyOrder) {
   world.MarkSurvivor(kept);
   holder.SetActive(false);
   EXPECT_THAT(world.FindAllNamed("Box"), ElementsAre(&kept, &a, &inner, &c));  // inactive too
+  const auto any = [](SceneObject&) { return true; };
+  EXPECT_EQ(world.FirstNamed("Box", any), &kept);
+  EXPECT_EQ(world.FirstNamed("Box", [](SceneObject& o) { return !o.activeInHierarchy(); }), &inner);
   kept.SetActive(false);
   EXPECT_EQ(world.FindByName("Box"), &a);  // active ones only
   world.Destroy(a);  // leaves from the middle of its name's objects
@@ -173,17 +180,24 @@ TEST(NameLookup, IndexFollowsRenamesDestroysAndHierarchyOrder) {
   c.SetName("Crate");
   EXPECT_THAT(world.FindAllNamed("Box"), ElementsAre(&kept, &inner));
   EXPECT_THAT(world.FindAllNamed("Crate"), ElementsAre(&c));
+  EXPECT_EQ(world.FirstNamed("Crate", any), &c);
+  EXPECT_EQ(world.FirstNamed("Crate", [](SceneObject&) { return false; }), nullptr);
   inner.SetParent(nullptr);  // now the last root, and active
   EXPECT_EQ(world.FindByName("Box"), &inner);
   // A copy's objects are found once the copy is in place.
   std::size_t seenWhileBuilding = 0;
+  SceneObject* firstWhileBuilding = nullptr;
   const Template crate{"Crate", [&](SceneObject&) {
                          seenWhileBuilding = world.FindAllNamed("Crate").size();
+                         firstWhileBuilding = world.FirstNamed("Crate", any);
                        }};
   SceneObject& copy = world.Instantiate(crate, &holder);
   EXPECT_EQ(seenWhileBuilding, 1u);
+  EXPECT_EQ(firstWhileBuilding, &c);
   EXPECT_THAT(world.FindAllNamed("Crate"), ElementsAre(&copy, &c));
+  EXPECT_EQ(world.FirstNamed("Crate", any), &copy);
   EXPECT_TRUE(world.FindAllNamed("Nothing").empty());
+  EXPECT_EQ(world.FirstNamed("Nothing", any), nullptr);
 }
 
 TEST(Lookup, PathsChildIndexAndComponentSearches) {

@@ -186,8 +186,16 @@ TEST_F(AircraftTest, AltitudeIsTheHeightAboveGroundOnly) {
   Seconds(Clock::kPhysicsStep);
   EXPECT_NEAR(controller.Altitude(), 120.0f, 1e-3f);
 
-  crate.GetComponent<BoxCollider>()->isGround = true;  // a rooftop is ground
+  // A rooftop is ground, from the next step on like any field of a collider.
+  crate.GetComponent<BoxCollider>()->isGround = true;
+  EXPECT_NEAR(controller.Altitude(), 120.0f, 1e-3f);
+  Seconds(Clock::kPhysicsStep);
   EXPECT_NEAR(controller.Altitude(), 88.0f, 1e-3f);
+  crate.GetComponent<BoxCollider>()->isGround = false;
+  Seconds(Clock::kPhysicsStep);
+  EXPECT_NEAR(controller.Altitude(), 120.0f, 1e-3f) << "and no longer once it is not";
+  crate.GetComponent<BoxCollider>()->isGround = true;
+  Seconds(Clock::kPhysicsStep);
   world().Destroy(below);
   Seconds(Clock::kPhysicsStep);
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <glm/geometric.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,36 @@ TEST_F(ContinuousCollisionTest, APlaneAt600MetresASecondNeverPassesAOneMetreSlab
     }
     world().Destroy(plane);
   }
+}
+
+// A terrain's bounds span the map, but only its triangles are in the way:
+// a fast plane well above them needs no sweep, one coming down onto them does.
+TEST_F(ContinuousCollisionTest, APlaneIsSweptAgainstATerrainOnlyNearItsTriangles) {
+  // A slope rising from 0 at z = -5 km to 200 m at z = 5 km, in cells 200 m
+  // on a side, as a level's terrain is made.
+  auto hill = std::make_shared<Mesh>();
+  constexpr int kCells = 50;
+  for (int j = 0; j <= kCells; ++j)
+    for (int i = 0; i <= kCells; ++i)
+      hill->vertices.emplace_back(-5000.0f + 200.0f * i, 4.0f * j, -5000.0f + 200.0f * j);
+  const auto at = [](int i, int j) { return static_cast<std::uint32_t>(j * (kCells + 1) + i); };
+  for (int j = 0; j < kCells; ++j)
+    for (int i = 0; i < kCells; ++i)
+      hill->indices.insert(hill->indices.end(), {at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i, j),
+                                                 at(i + 1, j + 1), at(i + 1, j)});
+  MeshCollider& terrain = world().CreateObject("Terrain").AddComponent<MeshCollider>();
+  terrain.sharedMesh = hill;
+  terrain.convex = false;
+  // Within the terrain's bounds, a hundred metres above the slope under it.
+  SceneObject& plane = Plane({0, 150, -4000}, {0, 0, 300});
+  const auto sweeps = [&] { return engine->physics.stats().solidSweeps; };
+  const std::uint64_t before = sweeps();
+  for (int i = 0; i < 50; ++i) Step();
+  EXPECT_EQ(sweeps(), before) << "300 m of flight a hundred metres above the slope";
+  plane.GetComponent<RigidBody>()->SetVelocity({0, -300, 0});
+  for (int i = 0; i < 100; ++i) Step();
+  EXPECT_GT(sweeps(), before);
+  EXPECT_GT(plane.transform().position().y, 0) << "stopped on the hill's face";
 }
 
 TEST_F(ContinuousCollisionTest, AOneMetreRingAt500MetresASecondIsEnteredOnEveryPass) {

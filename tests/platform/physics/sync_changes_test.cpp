@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <vector>
 
 #include "platform/core/scene_object.h"
 #include "platform/engine.h"
@@ -31,25 +32,59 @@ TEST_F(SyncChangesTest, ATurningBodysTriggerIsNotRebuiltAndStillCollidersAreNotR
     block.transform().localPosition = {i * 10.0f, 0, 0};
     block.AddComponent<BoxCollider>();
   }
-  // A spinning plane with an aiming cone: a hull trigger on a child.
-  SceneObject& plane = world().CreateObject("Plane");
-  plane.transform().localPosition = {0, 50, 0};
-  RigidBody& body = plane.AddComponent<RigidBody>();
-  body.useGravity = false;
-  plane.AddComponent<BoxCollider>().size = {10, 2, 9};
+  // Spinning planes with an aiming cone each (a hull trigger on a child) and
+  // a wing: one plane a root, one under an unscaled parent, as the levels'
+  // planes are.
   auto cone = std::make_shared<Mesh>();
   cone->vertices = {{0, 0, 0}, {-50, -50, 200}, {50, -50, 200}, {0, 50, 200}};
-  MeshCollider& aim = world().CreateObject("Cone", &plane).AddComponent<MeshCollider>();
-  aim.sharedMesh = cone;
-  aim.isTrigger = true;
+  SceneObject& vehicle = world().CreateObject("Vehicle");
+  vehicle.transform().localPosition = {0, 10, 0};
+  std::vector<RigidBody*> bodies;
+  for (SceneObject* parent : {static_cast<SceneObject*>(nullptr), &vehicle}) {
+    SceneObject& plane = world().CreateObject("Plane", parent);
+    plane.transform().localPosition = {0, 50, 0};
+    RigidBody& body = plane.AddComponent<RigidBody>();
+    body.useGravity = false;
+    plane.AddComponent<BoxCollider>().size = {10, 2, 9};
+    SceneObject& wing = world().CreateObject("Wing", &plane);
+    wing.transform().localPosition = {6, 0, 0};
+    wing.AddComponent<SphereCollider>();
+    MeshCollider& aim = world().CreateObject("Cone", &plane).AddComponent<MeshCollider>();
+    aim.sharedMesh = cone;
+    aim.isTrigger = true;
+    bodies.push_back(&body);
+  }
   Step();
-  body.SetAngularVelocity({0.7f, 1.3f, 0.4f});
+  for (RigidBody* body : bodies) body->SetAngularVelocity({0.7f, 1.3f, 0.4f});
   const PhysicsStats before = stats();
   Step(500);
   EXPECT_EQ(stats().shapesBuilt, before.shapesBuilt) << "rounding is no change of size";
-  // Only the cone, placed in the world from its turning object, is read: in
-  // each step after the first, where the body had not moved yet.
-  EXPECT_EQ(stats().collidersRead - before.collidersRead, 499u);
+  // Only the cones, placed in the world from their turning objects, are
+  // read: in each step after the first, where the bodies had not moved yet.
+  EXPECT_EQ(stats().collidersRead - before.collidersRead, 2 * 499u);
+}
+
+// Above a body only its world scale reaches its solids: the parents' scales,
+// and the turns once a parent is scaled unevenly.
+TEST_F(SyncChangesTest, AParentsScaleStillReachesABodysSolids) {
+  SceneObject& vehicle = world().CreateObject("Vehicle");
+  SceneObject& plane = world().CreateObject("Plane", &vehicle);
+  plane.transform().localPosition = {50, 20, 0};
+  plane.AddComponent<RigidBody>().useGravity = false;
+  plane.AddComponent<BoxCollider>();
+  Step();
+  EXPECT_NEAR(Down(50), 20.5f, 0.01f);
+
+  vehicle.transform().localScale = {2, 2, 2};
+  Step();
+  EXPECT_NEAR(Down(100), 41, 0.01f) << "twice as far up, twice as tall";
+  vehicle.transform().localScale = {1, 2, 1};
+  Step();
+  EXPECT_NEAR(Down(50), 41, 0.01f) << "tall, not wide";
+  // Turned a quarter about z, the plane's x axis stands in the tall axis.
+  plane.transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
+  Step();
+  EXPECT_NEAR(Down(50), 41, 0.01f) << "still two tall: the turn is read";
 }
 
 TEST_F(SyncChangesTest, ChangesAfterStillStepsAreAllPickedUp) {

@@ -86,6 +86,40 @@ TEST_F(TerrainTest, AScaledTerrainReadsItsMeshInPlaceAndKeepsItUntilTheNextStep)
   EXPECT_TRUE(std::isnan(DownTo(5)));
 }
 
+TEST_F(TerrainTest, ATerrainsTreeIsKeptForItsMeshUntilNothingElseHoldsTheMesh) {
+  std::shared_ptr<Mesh> valley = Valley();
+  const auto trees = [&] { return engine->physics.stats().terrainTreesBuilt; };
+  // A level loaded again: its terrain goes and comes back with the same mesh.
+  for (int load = 0; load < 3; ++load) {
+    SceneObject& terrain = Terrain(valley).object();
+    world().Frame(0.02);
+    EXPECT_NEAR(DownTo(5), 5, 1e-3f) << "load " << load;
+    world().Destroy(terrain);
+    world().Frame(0.02);
+    EXPECT_TRUE(std::isnan(DownTo(5))) << "load " << load;
+  }
+  EXPECT_EQ(trees(), 1u);
+
+  // Another scale is another tree; so is another mesh.
+  MeshCollider& tall = Terrain(valley);
+  tall.object().transform().localScale = {1, 2, 1};
+  world().Frame(0.02);
+  EXPECT_NEAR(DownTo(5), 10, 1e-3f);
+  EXPECT_EQ(trees(), 2u);
+  world().Destroy(tall.object());
+  world().Frame(0.02);
+
+  // Once nothing but the kept shapes holds the mesh, the next terrain asked
+  // for lets it go.
+  const std::weak_ptr<Mesh> dropped = valley;
+  valley.reset();
+  EXPECT_FALSE(dropped.expired()) << "kept until the next terrain";
+  Terrain(Valley());
+  world().Frame(0.02);
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_EQ(trees(), 3u);
+}
+
 TEST_F(TerrainTest, ACanyonLetsAFastBallThroughAlongItsFloor) {
   // Two walls from one mesh: the ball flies down the gap between them.
   auto canyon = std::make_shared<Mesh>();
