@@ -1,7 +1,6 @@
 #include "platform/physics/physics_terrain_tree.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 namespace contrail {
@@ -83,25 +82,18 @@ void TerrainTree::Build(int begin, int end) {
   const int axis = SplitAxis(begin, end, mean);
   const int split = Partition(begin, end, axis, mean[axis]);
 
+  btQuantizedBvhNode& node = m_quantizedContiguousNodes[index];
+  quantize(node.m_quantizedAabbMin, m_bvhAabbMax, 0);
+  quantize(node.m_quantizedAabbMax, m_bvhAabbMin, 1);
+  for (int i = begin; i < end; ++i)
+    for (int k = 0; k < 3; ++k) {
+      node.m_quantizedAabbMin[k] = std::min(node.m_quantizedAabbMin[k], leaves_[i].low[k]);
+      node.m_quantizedAabbMax[k] = std::max(node.m_quantizedAabbMax[k], leaves_[i].high[k]);
+    }
   const int left = m_curNodeIndex;
   Build(begin, split);
   const int right = m_curNodeIndex;
   Build(split, end);
-  // Bullet merges every leaf's bounds into the node, from bounds no leaf
-  // reaches; the two halves' bounds hold the same minima and maxima.
-  btQuantizedBvhNode& node = m_quantizedContiguousNodes[index];
-  quantize(node.m_quantizedAabbMin, m_bvhAabbMax, 0);
-  quantize(node.m_quantizedAabbMax, m_bvhAabbMin, 1);
-  for (const auto& [child, first, leaves] : {std::tuple(left, begin, split - begin),
-                                            std::tuple(right, split, end - split)}) {
-    const btQuantizedBvhNode& half = m_quantizedContiguousNodes[child];
-    const unsigned short* low = leaves == 1 ? leaves_[first].low : half.m_quantizedAabbMin;
-    const unsigned short* high = leaves == 1 ? leaves_[first].high : half.m_quantizedAabbMax;
-    for (int k = 0; k < 3; ++k) {
-      node.m_quantizedAabbMin[k] = std::min(node.m_quantizedAabbMin[k], low[k]);
-      node.m_quantizedAabbMax[k] = std::max(node.m_quantizedAabbMax[k], high[k]);
-    }
-  }
   const int size = m_curNodeIndex - index;
   if (size * static_cast<int>(sizeof(btQuantizedBvhNode)) > MAX_SUBTREE_SIZE_IN_BYTES)
     updateSubtreeHeaders(left, right);

@@ -3,10 +3,9 @@
 // triangle mesh, node for node the same, built several times faster. Bullet's
 // own build reads every triangle's bounds back out of their 16-bit form, with
 // three divisions each, four times on each of the tree's levels; here each
-// triangle's centre and bounds are read out once, every level does the same
-// arithmetic in the same order on the centres, and a node's bounds are made
-// from its two halves' rather than from all its triangles'. The terrains of
-// seven landscapes took an eighth of the autoplay's time to build.
+// triangle's centre and bounds are read out once, and every level then does
+// the same arithmetic in the same order on them. The terrains of seven
+// landscapes took an eighth of the autoplay's time to build.
 #include <BulletCollision/CollisionShapes/btOptimizedBvh.h>
 #include <BulletCollision/CollisionShapes/btStridingMeshInterface.h>
 
