@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "platform/physics/physics_convert.h"
-#include "platform/physics/physics_terrain_tree.h"
 
 namespace contrail {
 namespace {
@@ -86,16 +85,10 @@ struct TriangleStore {
 class ConcaveMeshShape : public btBvhTriangleMeshShape {
  public:
   explicit ConcaveMeshShape(std::unique_ptr<TriangleStore> store)
-      : btBvhTriangleMeshShape(&store->triangles(), true, false),
-        store_(std::move(store)),
-        tree_(store_->triangles(), getLocalAabbMin(), getLocalAabbMax()) {
-    // The triangles carry their scale; the shape's own stays as it is.
-    setOptimizedBvh(&tree_, getLocalScaling());
-  }
+      : btBvhTriangleMeshShape(&store->triangles(), true), store_(std::move(store)) {}
 
  private:
   std::unique_ptr<TriangleStore> store_;
-  TerrainTree tree_;
 };
 
 std::shared_ptr<btCollisionShape> MakeTerrainShape(std::shared_ptr<const Mesh> mesh,
