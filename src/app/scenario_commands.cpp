@@ -151,9 +151,20 @@ void Tap(Session& session, const Line& line) {
   session.ReleaseButtonAfterNextFrame(line.word(1));
 }
 
+// Keys go through the player's bindings, as the window's do.
 void Key(Session& session, const Line& line) {
-  session.engine().input.SetKey(line.word(1), true);
+  session.PressKey(line.word(1), true);
   session.ReleaseKeyAfterNextFrame(line.word(1));
+}
+
+void KeyDown(Session& session, const Line& line) {
+  session.CancelKeyRelease(line.word(1));
+  session.PressKey(line.word(1), true);
+}
+
+void KeyUp(Session& session, const Line& line) {
+  session.CancelKeyRelease(line.word(1));
+  session.PressKey(line.word(1), false);
 }
 
 void Stick(Session& session, const Line& line) {
@@ -184,6 +195,8 @@ constexpr Command kCommands[] = {
     {"release", "release BUTTON", 2, 2, Release},
     {"tap", "tap BUTTON", 2, 2, Tap},
     {"key", "key KEY", 2, 2, Key},
+    {"keydown", "keydown KEY", 2, 2, KeyDown},
+    {"keyup", "keyup KEY", 2, 2, KeyUp},
     {"stick", "stick X Y", 3, 3, Stick},
     {"show", kShowUsage, 2, 4, Show},
     {"serve", "serve DIR", 2, kAnyLength, Serve},

@@ -80,13 +80,19 @@ void Session::RunFrame() {
   else
     engine_->world.Frame(1.0 / kFramesPerSecond);
   engine_->input.EndFrame();
-  for (const std::string& key : keyReleases_) engine_->input.SetKey(key, false);
+  for (const std::string& key : keyReleases_) PressKey(key, false);
   for (const std::string& button : buttonReleases_) engine_->input.SetButton(button, false);
   keyReleases_.clear();
   buttonReleases_.clear();
 }
 
 void Session::ReleaseKeyAfterNextFrame(std::string key) { keyReleases_.push_back(std::move(key)); }
+
+void Session::CancelKeyRelease(std::string_view key) { std::erase(keyReleases_, key); }
+
+void Session::PressKey(std::string_view key, bool down) {
+  engine_->keyboard.Key(engine_->input, key, down);
+}
 
 void Session::ReleaseButtonAfterNextFrame(std::string button) {
   buttonReleases_.push_back(std::move(button));

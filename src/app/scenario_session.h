@@ -48,6 +48,9 @@ class Session {
   // taps and key presses let go.
   void RunFrame();
   void ReleaseKeyAfterNextFrame(std::string key);
+  void CancelKeyRelease(std::string_view key);
+  // A key of the keyboard, through the player's bindings.
+  void PressKey(std::string_view key, bool down);
   void ReleaseButtonAfterNextFrame(std::string button);
   // A hold or release made since a tap replaces the tap's let-go.
   void CancelButtonRelease(std::string_view button);

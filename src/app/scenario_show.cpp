@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/scenario_line.h"
+#include "app/scenario_pose.h"
 #include "app/scenario_session.h"
 #include "platform/engine.h"
 #include "platform/storage/float_text.h"
@@ -86,6 +87,8 @@ void Show(Session& session, const Line& line) {
                            : "none"));
   } else if (what == "active") {
     Active(session, line);
+  } else if (what == "pose") {
+    ShowPose(session, line);
   } else if (what == "prefs") {
     Plain(session, line, Prefs);
   } else if (what == "scene") {

@@ -6,6 +6,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/kits/minimap.h"
+#include "platform/ui/key_navigation.h"
 #include "platform/ui/on_screen_controls.h"
 #include "platform/ui/widgets.h"
 
@@ -17,6 +18,7 @@ GamePlayHud AddGamePlayHud(World& world, GameManager& controller, FollowCamera& 
     SceneObject& object = world.CreateObject(control, &canvas);
     object.AddComponent<Image>();
     object.AddComponent<VirtualButton>().button = control;
+    object.AddComponent<ControlShortcut>().control = control;
   }
   world.CreateObject("Joystick", &canvas).AddComponent<Joystick>();
 
@@ -24,6 +26,7 @@ GamePlayHud AddGamePlayHud(World& world, GameManager& controller, FollowCamera& 
   Button& boost = AddButton(world, "nitrousButton", canvas, "Boost", [] {});
   boost.onPointerDown.AddListener(Call(rig, &FollowCamera::OnButtonDown));
   boost.onPointerUp.AddListener(Call(rig, &FollowCamera::OnButtonUP));
+  boost.object().AddComponent<ControlShortcut>().control = "Boost";
 
   AddDispatchButton(world, "Pause", canvas, "II", controller);
 
@@ -32,7 +35,6 @@ GamePlayHud AddGamePlayHud(World& world, GameManager& controller, FollowCamera& 
   hud.FuelSprite = AddImage(world, "FuelSprite", canvas, {0.95f, 0.75f, 0.2f, 1.0f});
   AddLabel(world, "Label", hud.FuelSprite->object(), "FUEL");
   hud.compass = world.CreateObject("Compass", &canvas).AddComponent<Compass>();
-  hud.boost = boost;
   return hud;
 }
 

@@ -26,7 +26,6 @@ struct GamePlayHud {
   Ref<TextLabel> textTime;  // the mission timer's label
   Ref<Image> FuelSprite;    // the fuel gauge
   Ref<Compass> compass;
-  Ref<Button> boost;  // "nitrousButton"
 };
 
 // "FlightCanvas": health bars and chase button (tagged for the chase assist),

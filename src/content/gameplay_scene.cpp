@@ -40,7 +40,6 @@ void BuildGamePlay(World& world) {
   AddLevelPanels(world, controller);
   DesktopKeys& keys = controllerObject.AddComponent<DesktopKeys>();
   keys.manager = controller;
-  keys.boost = hud.boost;
 
   Minimap& minimap = world.CreateObject("MiniMap").AddComponent<Minimap>();
   controller.Vehicle = AddPlayerPlanes(world, minimap, *hud.compass);

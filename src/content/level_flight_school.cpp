@@ -16,6 +16,7 @@
 #include "platform/core/world.h"
 #include "platform/kits/damage.h"
 #include "platform/physics/physics.h"
+#include "platform/ui/key_navigation.h"
 #include "platform/ui/on_screen_controls.h"
 #include "platform/ui/widgets.h"
 
@@ -68,6 +69,7 @@ void BuildFlightSchool(LevelContext& level) {
   t.ignationButton =
       AddButton(world, "ignationButton", canvas, "Engine", Call(t, &tutorialManager::IgnitePlane))
           .object();
+  t.ignationButton->AddComponent<ControlShortcut>().control = "Ignition";
   t.ignationButton->SetActive(false);
   t.PointerHandV = AddPointer(world, *t.JoyStick, "PointerHandV").object();
   t.PointerHandH = AddPointer(world, *t.JoyStick, "PointerHandH").object();

@@ -2,11 +2,14 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/ui/key_navigation.h"
 
 namespace contrail::content {
 
 SceneObject& AddPanel(World& world, std::string name, SceneObject* parent, bool shown) {
   SceneObject& panel = world.CreateObject(std::move(name), parent);
+  // Keys and a controller's buttons work its buttons too: the first is the default.
+  panel.AddComponent<Panel>();
   panel.SetActive(shown);
   return panel;
 }

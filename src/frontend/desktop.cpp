@@ -16,8 +16,6 @@
 #include <vector>
 
 #include "frontend/frame_clock.h"
-#include "frontend/gamepad_controls.h"
-#include "frontend/keyboard_controls.h"
 #include "frontend/letterbox.h"
 #include "frontend/pointer_controls.h"
 #include "frontend/sound_player.h"
@@ -169,13 +167,6 @@ class DesktopWindow::Parts {
       : options_(options), window_(std::move(window)), world_(textures_), ui_(textures_) {}
 
   void Frame(Engine& engine, double dtReal) {
-    if (!controlsRead_) {
-      // Read at the start of each program the window plays.
-      const ControlSettings controls = LoadControls(engine.data);
-      keys_ = KeyboardControls(controls);
-      pad_ = GamepadControls(controls.deadZone, controls.invertY);
-      controlsRead_ = true;
-    }
     Viewport viewport = CurrentViewport();
     const std::optional<WorldView> shown = ShownWorld(engine.world, ViewCamera(engine.world));
     items_ = LayOut(engine.world, shown ? &*shown : nullptr);
@@ -201,7 +192,6 @@ class DesktopWindow::Parts {
   void Forget() {
     world_.effects().Forget();
     pointer_.Cancel();
-    controlsRead_ = false;
   }
   bool ok() const { return ok_; }
 
@@ -241,7 +231,7 @@ class DesktopWindow::Parts {
             if (e.type == SDL_KEYDOWN) ToggleFullscreen();
             break;
           }
-          keys_.Key(engine.input, SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+          engine.keyboard.Key(engine.input, SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.button == SDL_BUTTON_LEFT && Logical(viewport, e.button.x, e.button.y, at))
@@ -270,21 +260,21 @@ class DesktopWindow::Parts {
             SDL_GameControllerClose(pad);
             return true;
           });
-          pad_.ReleaseAll(engine.input);
+          engine.gamepad.ReleaseAll(engine.input);
           break;
         case SDL_CONTROLLERAXISMOTION:
           if (e.caxis.axis < static_cast<Uint8>(PadAxis::Count))
-            pad_.Axis(engine.input, static_cast<PadAxis>(e.caxis.axis),
+            engine.gamepad.Axis(engine.input, static_cast<PadAxis>(e.caxis.axis),
                       static_cast<float>(e.caxis.value) / 32767.0f);
           break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
           if (const auto button = PadButtonOf(e.cbutton.button))
-            pad_.Button(engine.input, *button, e.type == SDL_CONTROLLERBUTTONDOWN);
+            engine.gamepad.Button(engine.input, *button, e.type == SDL_CONTROLLERBUTTONDOWN);
           break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            keys_.ReleaseAll(engine.input);
+            engine.keyboard.ReleaseAll(engine.input);
             pointer_.Cancel();
           }
           break;
@@ -320,12 +310,9 @@ class DesktopWindow::Parts {
   WorldRenderer world_;
   UiRenderer ui_;
   SoundPlayer sound_;
-  KeyboardControls keys_;
-  GamepadControls pad_;
   std::vector<SDL_GameController*> pads_;
   PointerControls pointer_;
   std::vector<UiItem> items_;
-  bool controlsRead_ = false;
   bool shot_ = false;
   bool ok_ = true;
 };

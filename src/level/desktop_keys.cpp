@@ -4,7 +4,6 @@
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/services/input.h"
-#include "platform/ui/widgets.h"
 
 namespace contrail {
 
@@ -14,10 +13,6 @@ void DesktopKeys::OnFrame() {
   if (GameManager* game = manager.TryGet(); game && input->GetKeyDown("Escape")) {
     const SceneObject* panel = game->PauseMenu.TryGet();
     game->OnButtonClick(panel && panel->activeInHierarchy() ? "Resume" : "Pause");
-  }
-  if (Button* button = boost.TryGet()) {
-    if (input->GetButtonDown("Boost") && button->IsPressable()) button->PointerDown();
-    if (input->GetButtonUp("Boost") && button->IsHeld()) button->PointerUp();
   }
 }
 

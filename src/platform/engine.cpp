@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/log.h"
+#include "platform/services/controls_file.h"
 
 namespace contrail {
 namespace {
@@ -16,6 +17,9 @@ Engine::Engine(EngineOptions options)
   world.services.Attach(input);
   data.MakeFolder("");  // the store saves into it
   prefs.Load();
+  const ControlSettings controls = LoadControls(data);
+  keyboard = KeyboardControls(controls);
+  gamepad = GamepadControls(controls.deadZone, controls.invertY);
 }
 
 Engine::~Engine() {

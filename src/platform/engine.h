@@ -10,8 +10,10 @@
 #include "platform/services/adverts.h"
 #include "platform/services/audio.h"
 #include "platform/services/calendar.h"
+#include "platform/services/gamepad_controls.h"
 #include "platform/services/http_client.h"
 #include "platform/services/input.h"
+#include "platform/services/keyboard_controls.h"
 #include "platform/services/opener.h"
 #include "platform/services/settings.h"
 #include "platform/storage/data_folder.h"
@@ -45,6 +47,11 @@ class Engine {
   Calendar calendar;
   HttpClient http;
   Input input;
+  // The player's keys and controller as the data folder's controls.json
+  // binds them, read at start: the window and the scenario runner press
+  // keys through the same bindings.
+  KeyboardControls keyboard;
+  GamepadControls gamepad;
   World world;
   PhysicsWorld physics{world};
 

@@ -10,7 +10,15 @@ float ClampAxis(float value) { return std::isnan(value) ? 0.0f : std::clamp(valu
 
 }  // namespace
 
-void Input::SetStick(float x, float y) { stick_ = {ClampAxis(x), ClampAxis(y)}; }
+void Input::SetStick(float x, float y, StickSource source) {
+  stick_ = {ClampAxis(x), ClampAxis(y)};
+  source_ = source;
+}
+
+void Input::SetTouchStick(glm::vec2 axes) {
+  touchStick_ = {ClampAxis(axes.x), ClampAxis(axes.y)};
+  touchHeld_ = true;
+}
 
 void Input::EndFrame() {
   keys_.EndFrame();

@@ -23,9 +23,22 @@ class Input {
   bool GetButtonDown(std::string_view button) const { return buttons_.WentDown(button); }
   bool GetButtonUp(std::string_view button) const { return buttons_.WentUp(button); }
 
-  // Each axis clamped to -1..1; a value that is not a number counts as 0.
-  void SetStick(float x, float y);
-  glm::vec2 stick() const { return stick_; }
+  // The stick of the keys or a controller. Each axis clamped to -1..1; a
+  // value that is not a number counts as 0. Keys give all or nothing, so the
+  // plane eases into what they ask (StickSource::Keys); a controller's stick
+  // and a drag are taken as they are.
+  enum class StickSource { Analog, Keys };
+  void SetStick(float x, float y, StickSource source = StickSource::Analog);
+  // The on-screen joystick while a pointer drags it: it wins over the keys'
+  // and the controller's stick until it is let go.
+  void SetTouchStick(glm::vec2 axes);
+  void ReleaseTouchStick() { touchHeld_ = false; }
+
+  // What the plane flies by: the dragged joystick, else the device stick.
+  glm::vec2 stick() const { return touchHeld_ ? touchStick_ : stick_; }
+  // The keys' or controller's stick alone, which the on-screen knob follows.
+  glm::vec2 deviceStick() const { return stick_; }
+  bool stickFromKeys() const { return !touchHeld_ && source_ == StickSource::Keys; }
 
   void EndFrame();
 
@@ -51,6 +64,9 @@ class Input {
   Switches keys_;
   Switches buttons_;
   glm::vec2 stick_{0, 0};
+  StickSource source_ = StickSource::Analog;
+  glm::vec2 touchStick_{0, 0};
+  bool touchHeld_ = false;
 };
 
 }  // namespace contrail

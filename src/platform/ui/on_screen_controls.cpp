@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <utility>
 
 #include "platform/core/world.h"
 #include "platform/services/input.h"
@@ -18,14 +19,44 @@ void VirtualButton::OnHoldChanged() {
   if (Input* input = InputOf(*this)) input->SetButton(button, IsHeld());
 }
 
-// Let go, the stick returns to the centre.
+// Let go, the knob returns to the centre and the stick is the device's again.
 void Joystick::OnHoldChanged() {
-  if (!IsHeld()) Write({0, 0});
+  if (IsHeld()) return;
+  axes_ = {0, 0};
+  if (!std::exchange(followingDevice_, false))
+    if (Input* input = InputOf(*this)) input->ReleaseTouchStick();
+}
+
+void Joystick::OnFrame() {
+  const Input* input = InputOf(*this);
+  if (!input) return;
+  const glm::vec2 device = input->deviceStick();
+  const bool deflected = device != glm::vec2(0, 0);
+  if (followingDevice_) {
+    if (deflected)
+      Follow(device);
+    else
+      PointerUp();
+  } else if (deflected && !IsHeld()) {
+    followingDevice_ = true;
+    PointerDown();
+    if (IsHeld())
+      Follow(device);
+    else
+      followingDevice_ = false;
+  }
+}
+
+void Joystick::Follow(glm::vec2 axes) {
+  if (axes == axes_) return;
+  axes_ = axes;
+  onMove.Invoke();
 }
 
 void Joystick::Move(glm::vec2 axes) {
   PointerDown();
   if (!IsHeld()) return;
+  followingDevice_ = false;  // a pointer takes the knob over from the keys
   // Clamped as the input clamps the stick; not-a-number counts as the centre.
   for (int i = 0; i < 2; ++i)
     axes[i] = std::isnan(axes[i]) ? 0.0f : std::clamp(axes[i], -1.0f, 1.0f);
@@ -43,7 +74,7 @@ void Joystick::DragTo(glm::vec2 pixels) {
 
 void Joystick::Write(glm::vec2 axes) {
   axes_ = axes;
-  if (Input* input = InputOf(*this)) input->SetStick(axes.x, axes.y);
+  if (Input* input = InputOf(*this)) input->SetTouchStick(axes);
 }
 
 }  // namespace contrail

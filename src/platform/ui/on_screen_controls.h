@@ -24,7 +24,11 @@ class VirtualButton : public PointerTarget {
 
 // Axes follow the pointer while it is held and return to the centre when it
 // lets go. Dragged, the knob travels `radius` pixels from `center` to full
-// deflection and stops at the rim.
+// deflection and stops at the rim. While it is shown, the keys' and a
+// controller's stick move the knob too: it is pressed as their stick leaves
+// the centre and let go as it comes back, with move events between, so a
+// lesson that waits on a drag hears them alike. The plane then flies by
+// their stick, not by the knob.
 class Joystick : public PointerTarget {
  public:
   glm::vec2 center{160, 160};  // pixels from the bottom-left corner
@@ -39,12 +43,16 @@ class Joystick : public PointerTarget {
 
   glm::vec2 axes() const { return axes_; }
 
+  void OnFrame() override;
+
  protected:
   void OnHoldChanged() override;
 
  private:
   void Write(glm::vec2 axes);
+  void Follow(glm::vec2 axes);
   glm::vec2 axes_{0, 0};
+  bool followingDevice_ = false;  // held by the keys' or controller's stick, not a pointer
 };
 
 }  // namespace contrail

@@ -1,10 +1,10 @@
-#include "frontend/keyboard_controls.h"
+#include "platform/services/keyboard_controls.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/services/input.h"
 
-namespace contrail::frontend {
+namespace contrail {
 namespace {
 
 TEST(KeyboardControlsTest, KeysBecomeTheVirtualControlsTheGameReads) {
@@ -69,4 +69,4 @@ TEST(KeyboardControlsTest, AControlHeldByTwoKeysLetsGoWithTheLast) {
 }
 
 }  // namespace
-}  // namespace contrail::frontend
+}  // namespace contrail

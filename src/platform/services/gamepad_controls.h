@@ -7,10 +7,8 @@
 #include <string_view>
 
 namespace contrail {
-class Input;
-}
 
-namespace contrail::frontend {
+class Input;
 
 enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 enum class PadButton {
@@ -56,4 +54,4 @@ class GamepadControls {
   bool invertY_;
 };
 
-}  // namespace contrail::frontend
+}  // namespace contrail

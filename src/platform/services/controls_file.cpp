@@ -1,4 +1,4 @@
-#include "frontend/controls_file.h"
+#include "platform/services/controls_file.h"
 
 #include <cctype>
 #include <nlohmann/json.hpp>
@@ -7,7 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/storage/data_folder.h"
 
-namespace contrail::frontend {
+namespace contrail {
 namespace {
 
 bool IsControlName(const std::string& name) {
@@ -59,7 +59,7 @@ ControlSettings ControlSettings::Defaults() {
             {"Q", "YawLeft"},        {"E", "YawRight"},
             {"R", "ThrottleUp"},     {"PageUp", "ThrottleUp"},
             {"F", "ThrottleDown"},   {"PageDown", "ThrottleDown"},
-            {"B", "Brake"}};
+            {"B", "Brake"},          {"I", "Ignition"}};
   return s;
 }
 
@@ -79,4 +79,4 @@ ControlSettings LoadControls(const DataFolder& folder) {
   return ParseControls(*text, ControlSettings::kFile);
 }
 
-}  // namespace contrail::frontend
+}  // namespace contrail

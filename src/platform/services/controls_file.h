@@ -14,10 +14,8 @@
 #include <string_view>
 
 namespace contrail {
-class DataFolder;
-}
 
-namespace contrail::frontend {
+class DataFolder;
 
 struct ControlSettings {
   static constexpr const char* kFile = "controls.json";
@@ -34,4 +32,4 @@ struct ControlSettings {
 ControlSettings ParseControls(std::string_view text, std::string_view source);
 ControlSettings LoadControls(const DataFolder& folder);
 
-}  // namespace contrail::frontend
+}  // namespace contrail

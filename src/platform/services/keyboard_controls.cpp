@@ -1,10 +1,10 @@
-#include "frontend/keyboard_controls.h"
+#include "platform/services/keyboard_controls.h"
 
 #include <utility>
 
 #include "platform/services/input.h"
 
-namespace contrail::frontend {
+namespace contrail {
 namespace {
 
 bool IsStickControl(std::string_view control) { return control.starts_with("Stick"); }
@@ -51,7 +51,7 @@ void KeyboardControls::WriteStick(Input& input) const {
     if (control == "StickDown") y -= 1;
     if (control == "StickUp") y += 1;
   }
-  input.SetStick(x, settings_.invertY ? -y : y);
+  input.SetStick(x, settings_.invertY ? -y : y, Input::StickSource::Keys);
 }
 
-}  // namespace contrail::frontend
+}  // namespace contrail

@@ -1,4 +1,4 @@
-#include "frontend/gamepad_controls.h"
+#include "platform/services/gamepad_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 
 #include "platform/services/input.h"
 
-namespace contrail::frontend {
+namespace contrail {
 namespace {
 
-TEST(GamepadControlsTest, TheLeftStickIsTheStickPastItsDeadZone) {
+TEST(GamepadControlsTest, TheLeftStickIsTheStickPastItsDeadZoneOnItsResponseCurve) {
   struct Case {
     float x, y;  // as the controller reports: down is positive
     glm::vec2 stick;
@@ -18,7 +18,7 @@ TEST(GamepadControlsTest, TheLeftStickIsTheStickPastItsDeadZone) {
       {0.1f, -0.1f, {0, 0}},          // resting drift
       {0.0f, -1.0f, {0, 1}},          // pushed up: stick up
       {1.0f, 0.0f, {1, 0}},           // full right stays full
-      {0.575f, 0.0f, {0.5f, 0}},      // half way past the dead zone
+      {0.575f, 0.0f, {0.25625f, 0}},  // half way past the dead zone: gentler than half
       {std::nanf(""), 0.0f, {0, 0}},  // a bad reading is rest
   };
   for (const Case& c : cases) {
@@ -54,5 +54,20 @@ TEST(GamepadControlsTest, TriggerAndAFireTogetherAndALostControllerLetsGo) {
   EXPECT_EQ(input.stick(), glm::vec2(0));
 }
 
+TEST(GamepadControlsTest, EveryButtonIsAlsoAKeyForThePanels) {
+  Input input;
+  GamepadControls pad;
+  pad.Button(input, PadButton::A, true);
+  pad.Button(input, PadButton::DpadDown, true);
+  pad.Button(input, PadButton::Y, true);
+  EXPECT_TRUE(input.GetKeyDown("Pad A"));
+  EXPECT_TRUE(input.GetButtonDown("FireBool")) << "A still fires in flight";
+  EXPECT_TRUE(input.GetKeyDown("Pad Down"));
+  EXPECT_TRUE(input.GetButtonDown("Ignition"));
+  pad.ReleaseAll(input);
+  EXPECT_FALSE(input.GetKey("Pad A"));
+  EXPECT_FALSE(input.GetKey("Pad Down"));
+}
+
 }  // namespace
-}  // namespace contrail::frontend
+}  // namespace contrail

@@ -1,15 +1,15 @@
-#include "frontend/controls_file.h"
+#include "platform/services/controls_file.h"
 
 #include <gtest/gtest.h>
 
-#include "frontend/gamepad_controls.h"
-#include "frontend/keyboard_controls.h"
+#include "platform/services/gamepad_controls.h"
+#include "platform/services/keyboard_controls.h"
 #include "platform/services/input.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/temp_folder.h"
 #include "support/log_capture.h"
 
-namespace contrail::frontend {
+namespace contrail {
 namespace {
 
 TEST(ControlsFileTest, RebindsKeysInvertsPitchAndSetsTheDeadZone) {
@@ -69,4 +69,4 @@ TEST(ControlsFileTest, IsReadFromTheDataFolderAndMayBeAbsent) {
 }
 
 }  // namespace
-}  // namespace contrail::frontend
+}  // namespace contrail

@@ -7,13 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/controls_file.h"
+#include "platform/services/controls_file.h"
 
 namespace contrail {
-class Input;
-}
 
-namespace contrail::frontend {
+class Input;
 
 class KeyboardControls {
  public:
@@ -33,4 +31,4 @@ class KeyboardControls {
   std::set<std::string, std::less<>> held_;
 };
 
-}  // namespace contrail::frontend
+}  // namespace contrail

@@ -1,21 +1,37 @@
-#include "frontend/gamepad_controls.h"
+#include "platform/services/gamepad_controls.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
 #include "platform/services/input.h"
 
-namespace contrail::frontend {
+namespace contrail {
 namespace {
 
-// Rescaled past the dead zone, so the stick still reaches full deflection.
+// Share of a deflection that answers in proportion; the rest grows with its
+// cube, so small corrections stay small and the rim is still full.
+constexpr float kLinearShare = 0.35f;
+
+// Rescaled past the dead zone, so the stick still reaches full deflection,
+// then shaped by the response curve.
 glm::vec2 WithDeadZone(glm::vec2 v, float deadZone) {
   const float length = glm::length(v);
   if (!(length > deadZone)) return {0, 0};
   const float scaled = std::min(1.0f, (length - deadZone) / (1 - deadZone));
-  return v / length * scaled;
+  const float curved = scaled * (kLinearShare + (1 - kLinearShare) * scaled * scaled);
+  return v / length * curved;
+}
+
+std::string_view KeyForPad(PadButton button) {
+  static constexpr std::string_view kKeys[] = {
+      "Pad A",     "Pad B",        "Pad X",      "Pad Y",       "Pad Back",  "Pad Start",
+      "Pad Left Shoulder", "Pad Right Shoulder", "Pad Up", "Pad Down", "Pad Left", "Pad Right"};
+  static_assert(std::size(kKeys) == static_cast<std::size_t>(PadButton::Count));
+  return kKeys[static_cast<std::size_t>(button)];
 }
 
 }  // namespace
@@ -28,6 +44,8 @@ std::string_view ButtonForPad(PadButton button) {
       return "ChaseBool";
     case PadButton::X:
       return "Boost";
+    case PadButton::Y:
+      return "Ignition";
     case PadButton::LeftShoulder:
       return "YawLeft";
     case PadButton::RightShoulder:
@@ -78,6 +96,8 @@ void GamepadControls::Button(Input& input, PadButton button, bool down) {
     input.SetKey("Escape", down);
     return;
   }
+  // The front panel's keys: A presses, the D-pad moves the focus.
+  input.SetKey(KeyForPad(button), down);
   const std::string_view control = ButtonForPad(button);
   if (control.empty()) return;
   // The trigger and A both fire: the gun stops when neither holds it.
@@ -93,4 +113,4 @@ void GamepadControls::ReleaseAll(Input& input) {
   Axis(input, PadAxis::LeftY, 0);
 }
 
-}  // namespace contrail::frontend
+}  // namespace contrail
