@@ -28,7 +28,11 @@ GamePlayHud AddGamePlayHud(World& world, GameManager& controller, FollowCamera& 
   boost.onPointerUp.AddListener(Call(rig, &FollowCamera::OnButtonUP));
   boost.object().AddComponent<ControlShortcut>().control = "Boost";
 
-  AddDispatchButton(world, "Pause", canvas, "II", controller);
+  Button& pause = AddDispatchButton(world, "Pause", canvas, "II", controller);
+  for (const char* control : {"FireBool", "ChaseBool", "Joystick"})
+    controller.HudControls.emplace_back(canvas.Find(control));
+  controller.HudControls.emplace_back(boost.object());
+  controller.HudControls.emplace_back(pause.object());
 
   GamePlayHud hud;
   hud.textTime = AddLabel(world, "textTime", canvas, "00:00");

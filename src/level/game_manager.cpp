@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "combat/chase_enemy.h"
 #include "data/game_manager_t20.h"
@@ -83,6 +84,21 @@ void GameManager::OnFirstFrame() {
   play_sound::Music(&SoundManager::gameplaySound);
   instance.Claim(*this);
   SetEngineVolume(0.5f);
+  ApplyInvertControl();
+}
+
+bool GameManager::BeginEnding() { return !std::exchange(ending_, true); }
+
+void GameManager::HideHudControls() {
+  for (const Ref<SceneObject>& control : HudControls) SetShown(control, false);
+}
+
+// A negative "InvertControl" (the pause panel's button alternates 1 and -1)
+// turns the pitch of every stick over.
+void GameManager::ApplyInvertControl() {
+  if (!PlayerBus) return;
+  const bool inverted = engine().prefs.GetInt(pref_keys::kInvertControl) < 0;
+  if (auto* stick = PlayerBus->GetComponent<StickInput>()) stick->invertPitch = inverted;
 }
 
 void GameManager::SetEngineVolume(float volume) {
@@ -95,7 +111,7 @@ void GameManager::OnDeath(DamageManager& dying) {
   if (instance.held() != this) return;
   const std::string& tag = dying.object().tag();
   if (tag == "Player") {
-    StartSequence("FailedCor", FailedCor());
+    if (BeginEnding()) StartSequence("FailedCor", FailedCor());
     if (auto* chase = dying.object().GetComponent<chaseEnemy>(); chase && chase->PlayerHealthbar)
       chase->PlayerHealthbar->fillAmount = 0;
   } else if (tag == "Enemy") {
@@ -103,7 +119,9 @@ void GameManager::OnDeath(DamageManager& dying) {
   }
 }
 
-void GameManager::GameOver() { StartSequence("FailedCor", FailedCor()); }
+void GameManager::GameOver() {
+  if (BeginEnding()) StartSequence("FailedCor", FailedCor());
+}
 
 void GameManager::FillEndLabels(const Ref<TextLabel>& score, const Ref<TextLabel>& kills,
                                 const Ref<TextLabel>& time) {
@@ -115,6 +133,7 @@ void GameManager::FillEndLabels(const Ref<TextLabel>& score, const Ref<TextLabel
 
 Sequence GameManager::FailedCor() {
   co_await WaitSeconds{2};
+  HideHudControls();
   SetShown(gameoverMenu, true);
   FillEndLabels(failScore, FailKills, FailTimeTaken);
   play_sound::Music(&SoundManager::Failed);
@@ -124,12 +143,14 @@ Sequence GameManager::FailedCor() {
 }
 
 void GameManager::LevelComplete() {
+  if (!BeginEnding()) return;
   StartSequence("completedCor", completedCor());
   play_sound::Music(&SoundManager::Complete);
 }
 
 Sequence GameManager::completedCor() {
   co_await WaitSeconds{2};
+  HideHudControls();
   UnlockNextLevel();
   engine().prefs.SetInt(pref_keys::kMaxPlayed, levelIndex + 1);
   engine().prefs.Save();
@@ -166,7 +187,9 @@ void GameManager::ShowRateIfNotRated() {
 }
 
 void GameManager::TutorialCompleted() {
+  if (!BeginEnding()) return;
   engine().prefs.SetInt(pref_keys::kTutorial, 1);
+  HideHudControls();
   SetShown(TutorialDialogue, true);
   SetTimeScale(0);
   engine().prefs.SetInt(pref_keys::kMaxPlayed, 1);
@@ -185,12 +208,16 @@ void GameManager::OnButtonClick(std::string btnType) {
   PreferenceStore& prefs = engine().prefs;
   World& w = world();
   if (btnType == "Pause") {
+    const SceneObject* pause = PauseMenu.TryGet();
+    if (pause && pause->activeSelf()) return;  // already paused: Resume gives back the first
+    scaleBeforePause_ = w.clock.timeScale;
     SetTimeScale(0);
     SetShown(PauseMenu, true);
     SetAudioPaused(true);
     engine().adverts.ShowInterstitial(kEndAdPlacement);
   } else if (btnType == "Resume") {
-    SetTimeScale(1);
+    // An end, objective or lesson panel under the pause panel keeps its freeze.
+    SetTimeScale(scaleBeforePause_);
     SetShown(PauseMenu, false);
     SetAudioPaused(false);
   } else if (btnType == "RestartFromPause" || btnType == "RestartFromFailed") {
@@ -224,6 +251,7 @@ void GameManager::OnButtonClick(std::string btnType) {
     prefs.SetInt(pref_keys::kInvertControl, stored == std::numeric_limits<int>::min()
                                                 ? std::numeric_limits<int>::max()
                                                 : -stored);
+    ApplyInvertControl();
   } else if (btnType == "Next") {
     SetShown(levelCompleteMenu, false);
     ++levelIndex;

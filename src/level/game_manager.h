@@ -43,6 +43,9 @@ class GameManager : public Component {
   int individualCoins = 0;
   Ref<TextLabel> Score, Kills, Timetaken;
   Ref<TextLabel> failScore, FailKills, FailTimeTaken;
+  // The flight HUD's controls (fire, chase, stick, boost, pause): hidden
+  // behind the end panels, so nothing there is pressed by mistake.
+  std::vector<Ref<SceneObject>> HudControls;
 
   void LevelManager();
   void GameOver();
@@ -67,9 +70,17 @@ class GameManager : public Component {
   void FillEndLabels(const Ref<TextLabel>& score, const Ref<TextLabel>& kills,
                      const Ref<TextLabel>& time);
   void ShowRateIfNotRated();
+  // The first end of a level wins: a crash after the win, or fuel running out
+  // behind the fail panel, starts no second ending.
+  bool BeginEnding();
+  void HideHudControls();
+  void ApplyInvertControl();
 
   static inline SharedInstance<GameManager> instance;
   std::uint64_t deathHook_ = 0;
+  bool ending_ = false;
+  // What Resume gives back: 0 when a panel under the pause panel froze time.
+  float scaleBeforePause_ = 1;
 };
 
 }  // namespace contrail

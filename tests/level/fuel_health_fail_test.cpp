@@ -128,9 +128,9 @@ TEST_F(FuelHealthFailTest, OnlyEnemiesReachingTheFailTriggerEndTheLevel) {
   Seconds(2.1);
   EXPECT_TRUE(fail->activeSelf());
   Seconds(2.1);
-  // Each GameOver ran its own fail sequence, each with its advert.
-  EXPECT_EQ(logged.Count("ad: interstitial 6"), 2);
-  EXPECT_EQ(logged.Count("music: LevelFailed"), 2);
+  // The second enemy's GameOver finds the level already failing.
+  EXPECT_EQ(logged.Count("ad: interstitial 6"), 1);
+  EXPECT_EQ(logged.Count("music: LevelFailed"), 1);
 }
 
 }  // namespace

@@ -241,10 +241,7 @@ TEST_F(GameManagerTest, BeingRatedHidesTheRatePanelAndRatingOpensTheStorePage) {
   Controller().RateUS();
   EXPECT_EQ(engine->prefs.GetInt("IsRated"), 1);
   EXPECT_THAT(Effects(), ElementsAre("url: https://store.contrail.invalid/app/contrail"));
-  Controller().TutorialCompleted();
-  EXPECT_FALSE(rate->activeSelf());
   Controller().LevelComplete();
-  world().clock.timeScale = 1;
   Seconds(2.1);
   EXPECT_TRUE(complete->activeSelf());
   EXPECT_FALSE(rate->activeSelf());
@@ -280,30 +277,35 @@ TEST_F(GameManagerTest, PausingDuringTheEndingWaitDelaysThePanelUntilResume) {
 
 // The last enemy reaches a fail trigger as it is shot down: both sequences
 // run to their end, each with its own advert.
-TEST_F(GameManagerTest, AFailAndACompletionTogetherShowBothPanels) {
-  Boot();
-  Controller().LevelComplete();
-  Controller().GameOver();
-  Seconds(2.1);
-  EXPECT_TRUE(complete->activeSelf());
-  EXPECT_TRUE(fail->activeSelf());
-  Seconds(2.1);
-  const std::vector<std::string> effects = Effects();
-  EXPECT_EQ(std::count(effects.begin(), effects.end(), "ad: interstitial 6"), 2);
-}
-
-// A second start waits its own 2 s of game time, which the first panel stops.
-TEST_F(GameManagerTest, AFailStartedAfterTheCompletionWaitsForTimeToRunAgain) {
-  Boot();
-  Controller().LevelComplete();
-  Seconds(1);
-  Controller().GameOver();
-  Seconds(3);
-  EXPECT_TRUE(complete->activeSelf());
-  EXPECT_FALSE(fail->activeSelf());
-  Controller().OnButtonClick("Resume");
-  Seconds(1.1);
-  EXPECT_TRUE(fail->activeSelf());
+// The first ending is the level's: a crash after the win, or a fuel-out
+// behind the fail panel, shows no second panel, however time is resumed.
+TEST_F(GameManagerTest, TheFirstEndingWinsAndResumeKeepsItsPanelFrozen) {
+  struct Case {
+    const char* what;
+    bool winFirst;
+  };
+  for (const Case c : {Case{"won, then crashed", true}, Case{"failed, then failed again", false}}) {
+    SCOPED_TRACE(c.what);
+    Boot();
+    logged.clear();
+    c.winFirst ? Controller().LevelComplete() : Controller().GameOver();
+    Seconds(1);
+    Controller().GameOver();
+    Seconds(2);
+    EXPECT_EQ(complete->activeSelf(), c.winFirst);
+    EXPECT_EQ(fail->activeSelf(), !c.winFirst);
+    for (const char* button : {"Pause", "Resume", "Pause", "Pause", "Resume"})
+      Controller().OnButtonClick(button);
+    EXPECT_EQ(world().clock.timeScale, 0) << "the end panel keeps its freeze";
+    Controller().GameOver();
+    world().clock.timeScale = 1;  // even with time running again, no second ending
+    Seconds(2.1);
+    EXPECT_EQ(complete->activeSelf(), c.winFirst);
+    EXPECT_EQ(fail->activeSelf(), !c.winFirst);
+    const std::vector<std::string> effects = Effects();
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "ad: interstitial 6"), 3)
+        << "the end's and the two pauses'";
+  }
 }
 
 }  // namespace

@@ -166,13 +166,34 @@ void StickInput::OnPhysics() {
   AircraftController* controller = controller_.TryGet();
   const Input* input = world().services.Find<Input>();
   if (!controller || !input) return;
-  const float travel = throttleRate * world().clock.deltaTime;
-  if (input->GetKey("R") || input->GetButton("ThrottleUp")) controller->throttleLever += travel;
-  if (input->GetKey("F") || input->GetButton("ThrottleDown")) controller->throttleLever -= travel;
+  const float dt = world().clock.deltaTime;
+  const float travel = throttleRate * dt;
+  if (input->GetButton("ThrottleUp")) controller->throttleLever += travel;
+  if (input->GetButton("ThrottleDown")) controller->throttleLever -= travel;
   controller->throttleLever = std::clamp(controller->throttleLever, 0.0f, 1.0f);
   const float yaw =
       (input->GetButton("YawRight") ? 1.0f : 0.0f) - (input->GetButton("YawLeft") ? 1.0f : 0.0f);
-  controller->Steer(input->stick().x, input->stick().y, yaw, input->GetButton("Brake"));
+  glm::vec2 stick = input->stick();
+  if (input->stickFromKeys()) {
+    stick = KeyStick(stick, dt);
+  } else {
+    eased_ = stick;  // a key pressed next starts from where the stick is
+  }
+  if (invertPitch) stick.y = -stick.y;
+  controller->Steer(stick.x, stick.y, yaw, input->GetButton("Brake"));
+}
+
+glm::vec2 StickInput::KeyStick(glm::vec2 wanted, float dt) {
+  const glm::vec2 shares(keyRollShare, keyPitchShare);
+  for (int axis = 0; axis < 2; ++axis) {
+    const float target = wanted[axis] * shares[axis];
+    float& at = eased_[axis];
+    // Away from the centre at the slow rate, toward it (or across it) at the fast one.
+    const bool outward = target * at >= 0 && std::abs(target) > std::abs(at);
+    const float step = (outward ? keyRampUp : keyRampDown) * shares[axis] * dt;
+    at = target > at ? std::min(target, at + step) : std::max(target, at - step);
+  }
+  return eased_;
 }
 
 // ---- engine sound -----------------------------------------------------------

@@ -5,6 +5,8 @@
 // down, pitch angle positive with the nose below the horizon; a positive roll
 // input drives the roll angle up, a positive pitch input the pitch angle up,
 // a positive yaw input turns the nose right.
+#include <glm/vec2.hpp>
+
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 
@@ -85,15 +87,28 @@ class AircraftController : public Component {
 // The player's stick: every physics step passes the joystick to the plane's
 // controller (x rolls, y pitches) with the "Brake" virtual button as air
 // brakes, the "YawLeft" and "YawRight" virtual buttons as yaw, and works the
-// throttle lever: key R or the "ThrottleUp" button opens it, key F or
-// "ThrottleDown" closes it, at throttleRate per second.
+// throttle lever: the "ThrottleUp" control opens it, "ThrottleDown" closes
+// it, at throttleRate per second.
+//
+// Keys are all or nothing, so their stick is eased in (full deflection in a
+// quarter second, back to the centre twice as fast) and reaches only the
+// shares of full deflection a keyboard can aim with; a controller's stick or
+// a drag is taken as it is.
 class StickInput : public Component {
  public:
   float throttleRate = 0.5f;  // lever travel per second of game time
+  float keyRampUp = 4.0f;     // deflection per second, away from the centre
+  float keyRampDown = 8.0f;   // deflection per second, back toward it
+  float keyRollShare = 0.75f;
+  float keyPitchShare = 0.5f;
+  bool invertPitch = false;  // the player's choice, over every source
+
   void OnPhysics() override;
 
  private:
+  glm::vec2 KeyStick(glm::vec2 wanted, float dt);
   Ref<AircraftController> controller_;
+  glm::vec2 eased_{0, 0};
 };
 
 // The engine's sound, louder as the throttle opens, scaled by masterVolume.

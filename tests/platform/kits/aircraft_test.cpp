@@ -12,6 +12,7 @@
 #include "platform/core/scene_object.h"
 #include "platform/physics/physics.h"
 #include "platform/services/audio.h"
+#include "platform/services/input.h"
 #include "support/engine_test.h"
 
 namespace contrail::testing {
@@ -266,22 +267,23 @@ TEST_F(AircraftTest, AHandFlownTurnReversesTheHeadingInAFewSeconds) {
 namespace contrail::testing {
 namespace {
 
-TEST_F(AircraftTest, TheStickWorksTheThrottleLeverByKeyOrButton) {
+TEST_F(AircraftTest, TheStickWorksTheThrottleLeverByItsControlsOnly) {
   SceneObject& plane = Plane({0, 500, 0}, 100);
   plane.AddComponent<StickInput>();
   const AircraftController& controller = *plane.GetComponent<AircraftController>();
   EXPECT_EQ(controller.throttleLever, AircraftController::kCruiseThrottle);
   struct Case {
     const char* what;
-    bool key;  // a key, or an on-screen button
+    bool key;  // a raw key, or a control (what the bindings or a button hold)
     const char* name;
     double seconds;
     float lever;
   };
   const Case cases[] = {
-      {"R opens", true, "R", 0.5, 0.75f},
-      {"and stops at full", true, "R", 2, 1.0f},
-      {"F closes", true, "F", 1, 0.5f},
+      {"a raw R is no control", true, "R", 0.5, 0.5f},
+      {"ThrottleUp opens", false, "ThrottleUp", 0.5, 0.75f},
+      {"and stops at full", false, "ThrottleUp", 2, 1.0f},
+      {"a raw F is no control", true, "F", 1, 1.0f},
       {"ThrottleDown closes", false, "ThrottleDown", 3, 0.0f},
       {"ThrottleUp opens", false, "ThrottleUp", 0.4, 0.2f},
   };
@@ -294,6 +296,54 @@ TEST_F(AircraftTest, TheStickWorksTheThrottleLeverByKeyOrButton) {
   }
   Seconds(0.02);
   EXPECT_NEAR(controller.ThrottleInput(), 0.2f, 0.011f);  // the lever is what the engine gets
+}
+
+}  // namespace
+}  // namespace contrail::testing
+
+namespace contrail::testing {
+namespace {
+
+float HeadingDegrees(const SceneObject& plane) {
+  const glm::vec3 forward = plane.transform().rotation() * glm::vec3(0, 0, 1);
+  return glm::degrees(std::atan2(forward.x, forward.z));
+}
+
+// Held keys at cruise: a second of roll banks the plane a quarter turn or
+// so, not onto its back, and a full pull turns it at a rate a keyboard
+// pilot can stop where he wants.
+TEST_F(AircraftTest, KeysBankAndTurnAtRatesAKeyboardCanAim) {
+  struct Case {
+    const char* what;
+    glm::vec2 stick;
+  };
+  for (const Case c : {Case{"roll left", {-1, 0}}, Case{"pull", {0, -1}},
+                       Case{"roll and pull", {-1, -1}}}) {
+    SCOPED_TRACE(c.what);
+    SceneObject& plane = Plane({0, 1500, 0}, 130);
+    plane.AddComponent<StickInput>();
+    const AircraftController& controller = *plane.GetComponent<AircraftController>();
+    engine->input.SetStick(c.stick.x, c.stick.y, Input::StickSource::Keys);
+    float fastestTurn = 0;  // degrees of heading per second
+    float heading = HeadingDegrees(plane);
+    for (int second = 0; second < 3; ++second) {
+      Seconds(1);
+      const float now = HeadingDegrees(plane);
+      fastestTurn = std::max(fastestTurn, std::abs(std::remainder(now - heading, 360.0f)));
+      heading = now;
+      if (second == 0 && c.stick.y == 0) {
+        const float bank = glm::degrees(std::abs(controller.RollAngle()));
+        RecordProperty("bank_after_one_second", std::to_string(bank));
+        EXPECT_GT(bank, 60.0f) << bank;
+        EXPECT_LT(bank, 120.0f);
+      }
+    }
+    RecordProperty(std::string("fastest_turn_") + c.what, std::to_string(fastestTurn));
+    EXPECT_LT(fastestTurn, 65.0f) << fastestTurn;
+    engine->input.SetStick(0, 0, Input::StickSource::Keys);
+    world().Destroy(plane);
+    Seconds(Clock::kPhysicsStep);
+  }
 }
 
 }  // namespace
