@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "platform/core/scene_object.h"
 #include "platform/kits/kit_expect.h"
@@ -57,6 +58,34 @@ TEST_F(FollowCameraTest, StandsBehindANewTargetAtOnceThenGlidesAfterIt) {
   const glm::vec3 held = rig->transform().position();
   Frames(10);
   EXPECT_TRUE(Near(rig->transform().position(), held));
+}
+
+// The picture leans with a share of the bank, late, and never far: a rolled
+// or inverted target leaves the horizon level enough to read.
+TEST_F(FollowCameraTest, ThePictureLeansWithPartOfTheBankAndNeverTurnsOver) {
+  struct Case {
+    float bank;         // the jet's, degrees, right wing down positive
+    float settledLean;  // the picture's, after a few seconds
+  };
+  for (const Case c : {Case{0, 0}, Case{60, 21}, Case{-60, -21}, Case{120, 30}, Case{170, 30},
+                       Case{-150, -30}}) {
+    SCOPED_TRACE(c.bank);
+    // Rolling about +Z lifts the right wing, so the bank is the angle's negation.
+    jet->transform().SetLocalEulerAngles({0, 90, -c.bank});
+    rig->SetTarget(jet);
+    const auto lean = [&] {
+      const glm::vec3 forward = rig->transform().forward();
+      const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), forward));
+      const glm::vec3 up = rig->transform().rotation() * glm::vec3(0, 1, 0);
+      return glm::degrees(
+          std::atan2(glm::dot(up, right), glm::dot(up, glm::cross(forward, right))));
+    };
+    Frames(1);
+    EXPECT_LE(std::abs(lean()), 30.01f) << "taken up, it stands at most 30 degrees over";
+    Frames(300);
+    EXPECT_NEAR(lean(), c.settledLean, 0.5f);
+    EXPECT_LT(Gap(), 1e-2f) << "behind and above whatever the bank";
+  }
 }
 
 TEST_F(FollowCameraTest, CyclingCamerasWrapsAndPassesOverAbsentOnes) {
