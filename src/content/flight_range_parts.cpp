@@ -9,6 +9,7 @@
 #include "content/planes.h"
 #include "content/widgets.h"
 #include "data/pref_keys.h"
+#include "level/flight_hud.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/engine.h"
@@ -18,6 +19,7 @@
 #include "platform/kits/follow_camera.h"
 #include "platform/kits/weapon.h"
 #include "platform/physics/physics.h"
+#include "platform/ui/horizon_ladder.h"
 #include "platform/render/camera.h"
 #include "platform/ui/widgets.h"
 
@@ -66,7 +68,24 @@ SceneObject& AddFlightHud(World& world) {
   chaseLock.sprite = engine().resources.Load<Sprite>("UI/TargetLock");
   chaseLock.object().SetTag("ChaseGameButton");
   chaseLock.object().AddComponent<WorldMarker>();
+  AddFlightInstruments(world, canvas);
   return canvas;
+}
+
+FlightHud& AddFlightInstruments(World& world, SceneObject& canvas) {
+  world.CreateObject("Horizon", &canvas).AddComponent<HorizonLadder>();
+  FlightHud& hud = world.CreateObject("FlightInstruments", &canvas).AddComponent<FlightHud>();
+  hud.speedText = AddLabel(world, "Airspeed", canvas, "SPD");
+  hud.altitudeText = AddLabel(world, "Altitude", canvas, "ALT");
+  hud.throttleText = AddLabel(world, "Throttle", canvas, "THR");
+  hud.headingText = AddLabel(world, "Heading", canvas, "HDG");
+  hud.progressText = AddLabel(world, "Progress", canvas, "");
+  hud.scoreText = AddLabel(world, "KillsAndScore", canvas, "");
+  TextLabel& lowFuel = AddLabel(world, "LowFuel", canvas, "LOW FUEL");
+  lowFuel.color = {1.0f, 0.75f, 0.2f, 1.0f};
+  lowFuel.object().SetActive(false);
+  hud.lowFuelSign = lowFuel.object();
+  return hud;
 }
 
 SceneObject& AddGround(World& world) {

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace contrail {
+class FlightHud;
 class SceneObject;
 class World;
 }  // namespace contrail
@@ -15,7 +16,12 @@ namespace contrail::content {
 // FlightCanvas with PlayerHealthbar (and its Fill), ChaseHealthBar and
 // chaseButton, tagged as the chase assist looks them up; chaseButton is a
 // marker with the target lock's sight, which the assist puts on its target.
+// Its flight instruments follow (AddFlightInstruments).
 SceneObject& AddFlightHud(World& world);
+// On `canvas`: the horizon and pitch ladder, and the labels Airspeed,
+// Altitude, Throttle, Heading, Progress, KillsAndScore and LowFuel (hidden
+// until the tank runs low) that FlightInstruments fills.
+FlightHud& AddFlightInstruments(World& world, SceneObject& canvas);
 // A wide solid slab of ground whose top is y = 0.
 SceneObject& AddGround(World& world);
 // "PlayerPlane", tagged "Player", at `position` looking along +z and launched

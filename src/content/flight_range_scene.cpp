@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/flight_range_parts.h"
+#include "level/flight_hud.h"
 #include "content/flight_range_trial.h"
 #include "content/scenes.h"
 #include "platform/core/scene_object.h"
@@ -26,8 +27,10 @@ void BuildFlightRange(World& world) {
   const RangeSettings range = ReadRangeSettings(engine().settings);
   random::Seed(range.seed);
   AddGround(world);
-  AddFlightHud(world);
-  AddChaseCamera(world, AddPlayerPlane(world, kPlayerStart));
+  SceneObject& hud = AddFlightHud(world);
+  SceneObject& player = AddPlayerPlane(world, kPlayerStart);
+  hud.Find("FlightInstruments")->GetComponent<FlightHud>()->plane = player;
+  AddChaseCamera(world, player);
   for (int i = 1; i <= range.enemies; ++i) {
     const float bearing = random::Range(0.0f, 360.0f);
     const float distance = random::Range(800.0f, 2000.0f);

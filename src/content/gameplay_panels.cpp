@@ -5,6 +5,7 @@
 #include "level/game_manager.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/ui/key_navigation.h"
 #include "platform/ui/widgets.h"
 
 namespace contrail::content {
@@ -74,10 +75,12 @@ void AddLevelPanels(World& world, GameManager& controller) {
   SceneObject& rate = AddPanel(world, "rateUS", &canvas, false);
   AddLabel(world, "Title", rate, "Enjoying the flight? Rate us!");
   AddButton(world, "RateUS", rate, "Rate", Call(controller, &GameManager::RateUS));
-  // Rating leaves the panel up; this closes it.
-  AddButton(world, "NotNow", rate, "Not now", [panel = Ref<SceneObject>(rate)] {
-    if (SceneObject* live = panel.TryGet()) live->SetActive(false);
-  });
+  // Rating leaves the panel up; this closes it, and is what Return does: a
+  // key pressed for the panel behind must not open a store page.
+  rate.GetComponent<Panel>()->defaultButton =
+      AddButton(world, "NotNow", rate, "Not now", [panel = Ref<SceneObject>(rate)] {
+        if (SceneObject* live = panel.TryGet()) live->SetActive(false);
+      });
   controller.rateUS = rate;
 }
 

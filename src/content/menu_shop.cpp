@@ -6,6 +6,7 @@
 #include "menu/skin_selection.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/ui/key_navigation.h"
 
 namespace contrail::content {
 namespace {
@@ -15,6 +16,14 @@ Ref<Image> StatBar(World& world, const char* name, SceneObject& panel, const cha
   Image& bar = AddImage(world, name, panel, Color{0.3f, 0.8f, 0.35f, 1});
   AddLabel(world, "Label", bar.object(), caption);
   return bar;
+}
+
+// Return chooses what is on show; Left and Right turn the carousel.
+void KeysTurnTheCarousel(SceneObject& panel, Button& select, Button& previous, Button& next) {
+  Panel& keys = *panel.GetComponent<Panel>();
+  keys.defaultButton = select;
+  keys.leftButton = previous;
+  keys.rightButton = next;
 }
 
 }  // namespace
@@ -32,12 +41,14 @@ CharacterSelectionT20& BuildPlaneCarousel(World& world, SceneObject& canvas, Mai
   planes.staminaRecoveryFillImage =
       StatBar(world, "staminaRecoveryFillImage", panel, "Stamina recovery");
 
-  AddButton(world, "OnPreviousClick", panel, "<",
-            Call(planes, &CharacterSelection::OnPreviousClick));
-  AddButton(world, "OnNextClick", panel, ">", Call(planes, &CharacterSelection::OnNextClick));
-  planes.selectButton = AddButton(world, "selectButton", panel, "Select",
-                                  Call(planes, &CharacterSelectionT20::OnSelect))
-                            .object();
+  Button& previous = AddButton(world, "OnPreviousClick", panel, "<",
+                               Call(planes, &CharacterSelection::OnPreviousClick));
+  Button& next =
+      AddButton(world, "OnNextClick", panel, ">", Call(planes, &CharacterSelection::OnNextClick));
+  Button& select = AddButton(world, "selectButton", panel, "Select",
+                             Call(planes, &CharacterSelectionT20::OnSelect));
+  planes.selectButton = select.object();
+  KeysTurnTheCarousel(panel, select, previous, next);
   AddButton(world, "robotSelectionBack", panel, "Back",
             Call(ui, &MainUIHandler::robotSelectionBack));
   return planes;
@@ -49,11 +60,14 @@ SceneObject& BuildSkinCarousel(World& world, SceneObject& canvas, MainUIHandler&
   SkinSelection& skins = panel.AddComponent<SkinSelection>();
   skins.characterSelectionT20 = planes;
   AddLabel(world, "Title", panel, "Choose a paint scheme");
-  AddButton(world, "PreviousButton", panel, "<", Call(skins, &SkinSelection::PreviousButton));
-  AddButton(world, "NextButton", panel, ">", Call(skins, &SkinSelection::NextButton));
-  skins.selectButton =
-      AddButton(world, "selectButton", panel, "Select", Call(skins, &SkinSelection::OnSelect))
-          .object();
+  Button& previous =
+      AddButton(world, "PreviousButton", panel, "<", Call(skins, &SkinSelection::PreviousButton));
+  Button& next =
+      AddButton(world, "NextButton", panel, ">", Call(skins, &SkinSelection::NextButton));
+  Button& select =
+      AddButton(world, "selectButton", panel, "Select", Call(skins, &SkinSelection::OnSelect));
+  skins.selectButton = select.object();
+  KeysTurnTheCarousel(panel, select, previous, next);
   AddButton(world, "bikeSelection_Back", panel, "Back",
             Call(ui, &MainUIHandler::bikeSelection_Back));
   return panel;

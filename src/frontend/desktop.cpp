@@ -294,6 +294,7 @@ class DesktopWindow::Parts {
     if (shown) {
       world_.effects().Update(world, world.clock.deltaTime);
       world_.Draw(world, *camera, shown->stepLeft);
+      ui_.DrawHorizon(world, shown->camera);
       ui_.DrawMap(world);
     } else {
       ui_.DrawBackground();

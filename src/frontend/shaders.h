@@ -1,6 +1,8 @@
 #pragma once
 // The front end's GLSL 3.30 programs. One light (the sun) and one fog for
-// the whole world, so the sky, the ground and the models agree.
+// the whole world, so the sky, the ground and the models agree. The fog is a
+// haze of its own colour, apart from the sky's, so distant ground never
+// passes for sky.
 namespace contrail::frontend::shaders {
 
 // Shared by the lit passes: the sun, the sky's colours and the fog, all
@@ -12,9 +14,10 @@ namespace contrail::frontend::shaders {
   "vec3 HorizonColor() { return mix(vec3(0.06, 0.08, 0.16), vec3(0.78, 0.86, 0.94), daylight); }\n" \
   "vec3 ZenithColor() { return mix(vec3(0.01, 0.02, 0.06), vec3(0.22, 0.46, 0.82), daylight); }\n"  \
   "float Light() { return mix(0.3, 1.0, daylight); }\n"                                    \
+  "vec3 HazeColor() { return mix(vec3(0.04, 0.05, 0.08), vec3(0.55, 0.62, 0.62), daylight); }\n" \
   "vec3 Fogged(vec3 color, float distance) {\n"                                            \
-  "  float f = 1.0 - exp(-pow(distance / fogDistance, 2.0) * 2.5);\n"                      \
-  "  return mix(color, HorizonColor(), clamp(f, 0.0, 1.0));\n"                             \
+  "  float f = 1.0 - exp(-pow(distance / fogDistance, 2.0) * 1.6);\n"                      \
+  "  return mix(color, HazeColor(), clamp(f, 0.0, 1.0));\n"                                \
   "}\n"
 
 inline constexpr const char* kSkyVertex = R"(#version 330 core
@@ -35,6 +38,9 @@ void main() {
   vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
   float up = max(ray.y, 0.0);
   vec3 color = mix(HorizonColor(), ZenithColor(), pow(up, 0.55));
+  // Below the horizon lies ground past the drawn grid: haze, never the sky's colour,
+  // so the horizon shows where it is from any height.
+  color = mix(color, HazeColor(), smoothstep(0.0, 0.015, -ray.y));
   float sun = max(dot(ray, sunDirection), 0.0) * daylight * daylight;
   color += vec3(1.0, 0.9, 0.7) * (pow(sun, 600.0) * 1.5 + pow(sun, 12.0) * 0.18);
   fragColor = vec4(color, 1.0);

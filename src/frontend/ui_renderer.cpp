@@ -4,9 +4,13 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
+#include "frontend/hud_horizon.h"
 #include "frontend/letterbox.h"
 #include "platform/core/scene_object.h"
+#include "platform/core/world.h"
+#include "platform/ui/horizon_ladder.h"
 #include "platform/ui/on_screen_controls.h"
 #include "platform/ui/widgets.h"
 
@@ -114,6 +118,57 @@ void UiRenderer::Arrow(Rect r, glm::vec2 pointing, glm::vec4 color) {
   draw({r.width + 10, r.height + 10}, {0, 0, 0, color.a * 0.55f});
   draw({r.width, r.height}, color);
   program_.Set("arrow", 0.0f);
+}
+
+void UiRenderer::Line(glm::vec2 from, glm::vec2 to, float width, glm::vec4 color) {
+  const glm::vec2 along = to - from;
+  const float length = glm::length(along);
+  if (!(length > 0)) return;
+  const glm::vec2 c = (from + to) * 0.5f;
+  Place(glm::translate(glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), {c.x, c.y, 0}),
+                                              std::atan2(along.y, along.x), {0, 0, 1}),
+                                  {length, width, 1}),
+                       {-0.5f, -0.5f, 0}));
+  program_.Set("color", color);
+  program_.Set("size", glm::vec2(length, width));
+  program_.Set("radius", 0.0f);
+  program_.Set("shade", 0.0f);
+  program_.Set("uRight", 1.0f);
+  glBindTexture(GL_TEXTURE_2D, textures_.white());
+  quad_.Draw(GL_TRIANGLES);
+}
+
+void UiRenderer::DrawHorizon(World& world, const CameraView& view) {
+  const HorizonLadder* ladder = world.FindFirst<HorizonLadder>();
+  if (!ladder) return;
+  program_.Use();
+  program_.Set("picture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  constexpr glm::vec4 kInk{0.55f, 1.0f, 0.6f, 0.85f};
+  constexpr glm::vec4 kRim{0.0f, 0.0f, 0.0f, 0.35f};
+  for (const LadderRung& rung :
+       HorizonRungs(view, HorizonLadder::kStepDegrees, HorizonLadder::kMaxDegrees)) {
+    const float width = rung.degrees == 0 ? 2.5f : 2.0f;
+    if (rung.degrees == 0) {
+      Line(rung.from, rung.to, width + 2, kRim);
+      Line(rung.from, rung.to, width, kInk);
+      continue;
+    }
+    // A rung in two halves around the middle, dashed below the horizon as on a real ladder.
+    const glm::vec2 along = rung.to - rung.from;
+    const int pieces = rung.degrees < 0 ? 3 : 1;
+    for (const float start : {0.0f, 0.62f})
+      for (int k = 0; k < pieces; ++k) {
+        const float a = start + 0.38f * static_cast<float>(k) / static_cast<float>(pieces);
+        const float b = a + 0.38f / static_cast<float>(pieces) * (pieces > 1 ? 0.6f : 1.0f);
+        Line(rung.from + along * a, rung.from + along * b, width, kInk);
+      }
+    const std::string degrees = std::to_string(rung.degrees > 0 ? rung.degrees : -rung.degrees);
+    Text(degrees, {rung.to.x + 4, rung.to.y - 10, 30, 20}, 14, kInk, false);
+  }
+  glDisable(GL_BLEND);
 }
 
 void UiRenderer::DrawMarker(const UiItem& item) {

@@ -29,6 +29,8 @@ class UiRenderer {
   void Draw(const std::vector<UiItem>& items, const SceneObject* hovered, const SceneObject* held);
   // The minimap and compass of `world`, when it has them, in the top-right corner.
   void DrawMap(World& world);
+  // The horizon and pitch ladder over the 3D view, when the world shows them.
+  void DrawHorizon(World& world, const CameraView& view);
   void EndFrame() { text_.EndFrame(); }
 
  private:
@@ -37,6 +39,8 @@ class UiRenderer {
   void Place(const glm::mat4& place);
   // A triangle in `r`, turned to point along `pointing` (a unit vector).
   void Arrow(Rect r, glm::vec2 pointing, glm::vec4 color);
+  // A straight stroke `width` pixels thick.
+  void Line(glm::vec2 from, glm::vec2 to, float width, glm::vec4 color);
   void Text(const std::string& text, Rect r, float size, glm::vec4 color, bool bold);
   void DrawItem(const UiItem& item, bool hovered, bool held);
   void DrawImage(const UiItem& item, bool onButtonState);

@@ -1,5 +1,7 @@
 #include "level/fuel.h"
 
+#include <utility>
+
 #include "level/game_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -16,8 +18,9 @@ void Fuel::OnPhysics() {
   if (FuelValue > 0) {
     FuelValue += world().clock.deltaTime / -1800.0f * FinalRpm;
   } else if (GameManager* controller = GameManager::Instance()) {
-    controller->StartSequence("FailedCor", controller->FailedCor());
-    log::Info("you ran out of fuel");
+    // Said once: the empty tank fails the level once, however long it stays empty.
+    if (!std::exchange(outReported_, true)) log::Info("you ran out of fuel");
+    controller->GameOver();
   } else {
     log::Error("you ran out of fuel, but no level controller is running");
   }

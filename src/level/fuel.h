@@ -26,6 +26,7 @@ class Fuel : public Component {
 
  private:
   static inline SharedInstance<Fuel> instance;
+  bool outReported_ = false;
 };
 
 }  // namespace contrail

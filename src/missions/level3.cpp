@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "level/flight_hud.h"
 #include "level/game_manager.h"
 #include "missions/plane_start.h"
 #include "missions/task_group.h"
@@ -18,6 +19,7 @@ namespace {
 
 void Activate(const Ref<SceneObject>& convoy) {
   if (convoy) convoy->SetActive(true);
+  if (FlightHud* hud = FlightHud::Instance()) hud->Track(convoy.TryGet(), Level3::kMarker);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/chase_enemy.h"
+#include "level/flight_hud.h"
 #include "level/game_manager.h"
 #include "missions/plane_start.h"
 #include "missions/task_group.h"
@@ -40,6 +41,7 @@ Sequence LevelFlow::TaskFlow() {
     log::Info("objective " + std::to_string(current_ + 1) + " of " +
               std::to_string(TaskParent.size()));
     if (TaskParent[task]) TaskParent[task]->SetActive(true);
+    if (FlightHud* hud = FlightHud::Instance()) hud->Track(TaskParent[task].TryGet(), kMarker);
     co_await WaitUntil(this, &LevelFlow::CurrentTaskDone);
     co_await WaitSeconds{kPauseAfterTask};
   }

@@ -162,8 +162,9 @@ Sequence tutorialManager::tutorialCoRoutine() {
   co_await WaitUntil(this, &tutorialManager::GroundTargetDone);
   co_await WaitSeconds{4};
 
-  if (GameManager* controller = GameManager::Instance()) controller->TutorialCompleted();
+  // Every control back on for the next flight, then the end panel hides them behind it.
   for (const Ref<SceneObject>& button : AllButtons) SetActiveIfPresent(button, true);
+  if (GameManager* controller = GameManager::Instance()) controller->TutorialCompleted();
   log::Info("enemy is null");
   engine().prefs.SetInt(pref_keys::kTutorial, 1);
   engine().prefs.Save();

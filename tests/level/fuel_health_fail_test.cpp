@@ -58,18 +58,20 @@ TEST_F(FuelHealthFailTest, TheStepThatEmptiesTheTankOnlyEmptiesTheGauge) {
   EXPECT_EQ(OutOfFuelLines(), 1);
 }
 
-TEST_F(FuelHealthFailTest, AnEmptyStartFailsEveryStepUntilTimeFreezes) {
+// An empty tank fails the level once and says so once, however long it
+// stays empty, and a pause and resume behind the fail panel starts nothing.
+TEST_F(FuelHealthFailTest, AnEmptyTankFailsTheLevelOnce) {
   Boot();
   MakeFuel(0, 1);
-  Seconds(1);
-  EXPECT_EQ(OutOfFuelLines(), 50);
-  Seconds(1.5);
+  Seconds(2.5);
   EXPECT_TRUE(fail->activeSelf());
   EXPECT_EQ(world().clock.timeScale, 0);
-  const long atFreeze = OutOfFuelLines();
-  EXPECT_NEAR(atFreeze, 100, 2);
+  Controller().OnButtonClick("Pause");
+  Controller().OnButtonClick("Resume");
   Seconds(3);
-  EXPECT_EQ(OutOfFuelLines(), atFreeze);
+  EXPECT_EQ(world().clock.timeScale, 0);
+  EXPECT_EQ(OutOfFuelLines(), 1);
+  EXPECT_EQ(logged.Count("music: LevelFailed"), 1);
 }
 
 TEST_F(FuelHealthFailTest, HealthBarShowsHitPointsUnclampedAndFacesTheCamera) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/scene_object.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr std::array<std::string_view, 3> kPressKeys = {"Return", "Keypad Enter", "Pad A"};
 constexpr std::array<std::string_view, 3> kNextKeys = {"Down", "Tab", "Pad Down"};
 constexpr std::array<std::string_view, 2> kPreviousKeys = {"Up", "Pad Up"};
+constexpr std::array<std::string_view, 2> kLeftKeys = {"Left", "Pad Left"};
+constexpr std::array<std::string_view, 2> kRightKeys = {"Right", "Pad Right"};
 
 // The panels shown, in the order they were shown: the last is in front.
 struct ShownPanels {
@@ -117,6 +120,12 @@ void Panel::OnFrame() {
   if (!IsFront()) return;
   if (AnyWentDown(*input, kNextKeys)) MoveFocus(1);
   if (AnyWentDown(*input, kPreviousKeys)) MoveFocus(-1);
+  // A turn is one whole press: a carousel moves once per key, on its way down.
+  for (const auto& [keys, button] : {std::pair{kLeftKeys, &leftButton}, std::pair{kRightKeys, &rightButton}})
+    if (Button* turn = button->TryGet(); turn && turn->IsPressable() && AnyWentDown(*input, keys)) {
+      turn->PointerDown();
+      Touch(*turn, false);
+    }
   if (AnyWentDown(*input, kPressKeys) && !pressing_) {
     if (Button* button = Focused()) {
       pressing_ = button;
@@ -134,13 +143,18 @@ void ControlShortcut::OnFrame() {
   const Input* input = world().services.Find<Input>();
   auto* target = object().GetComponent<PointerTarget>();
   if (!input || !target) return;
-  if (input->GetButtonDown(control) && !target->IsHeld()) {
-    Touch(*target, true);
-    pressing_ = target->IsHeld();
-  }
-  if (pressing_ && !input->GetButton(control)) {
+  // A release first: let go and pressed again between two frames is a
+  // release and a new press, as two quick touches would be.
+  // Read before the release, which may let go of the control itself.
+  const bool held = input->GetButton(control);
+  const bool wentDown = input->GetButtonDown(control);
+  if (pressing_ && (input->GetButtonUp(control) || !held)) {
     pressing_ = false;
     Touch(*target, false);
+  }
+  if (wentDown && held && !target->IsHeld()) {
+    Touch(*target, true);
+    pressing_ = target->IsHeld();
   }
 }
 

@@ -13,7 +13,9 @@
 // that was shown last): "Return", "Keypad Enter" and "Pad A" press the
 // focused button; "Down", "Tab" and "Pad Down" move the focus on, "Up" and
 // "Pad Up" back. A panel's focus starts on its default button (its first
-// pressable one when none is set) each time it is shown.
+// pressable one when none is set) each time it is shown. "Left" and "Right"
+// ("Pad Left", "Pad Right") press the panel's left and right buttons, where it
+// has them (a carousel's turns).
 #include <string>
 
 #include "platform/core/component.h"
@@ -28,6 +30,7 @@ class World;
 class Panel : public Component {
  public:
   Ref<Button> defaultButton;
+  Ref<Button> leftButton, rightButton;
 
   // The button Return presses now, or none.
   Button* Focused() const;
