@@ -114,7 +114,7 @@ void chaseEnemy::OnFrame() {
 
 void chaseEnemy::OnPhysics() {
   // NaN (no altitude to read) compares as not low.
-  const bool low = m_AeroplaneController && m_AeroplaneController->Altitude() <= DangerousAltitude;
+  const bool low = m_AeroplaneController && m_AeroplaneController->Altitude() <= WarningHeight();
   if (low && checkAlt) {
     SetActiveIfPresent(PullUpStamp, true);
     chaseBool = false;
@@ -154,7 +154,13 @@ void chaseEnemy::Steer() {
       ClampSymmetric(-std::atan2(local.y, local.z), glm::radians(m_MaxClimbAngle));
   const float distance = glm::distance(own.position(), targetPosition);
   throttleInput = distance > kFarDistance ? kFarThrottle : kNearThrottle;
-  const float desiredRoll = ClampSymmetric(yawAngle, glm::radians(m_MaxRollAngle));
+  float desiredRoll = ClampSymmetric(yawAngle, glm::radians(m_MaxRollAngle));
+  float pitchWanted = targetPitch;
+  if (GroundAhead()) {
+    desiredRoll = 0;
+    pitchWanted = -glm::radians(m_PullOutClimbAngle);  // nose up
+    throttleInput = 1;
+  }
 
   float rollInput = 0;
   float yawInput = 0;
@@ -164,10 +170,27 @@ void chaseEnemy::Steer() {
   } else if (controller.Altitude() > m_TakeoffHeight) {
     m_TakenOff = true;  // steers from the next step on
   }
-  const float pitchInput = (targetPitch - controller.PitchAngle()) * m_PitchSensitivity;
+  const float pitchInput = (pitchWanted - controller.PitchAngle()) * m_PitchSensitivity;
   const float speedFactor = 1.0f + controller.ForwardSpeed() * m_SpeedEffect;
   controller.Move(rollInput * speedFactor, pitchInput * speedFactor, yawInput * speedFactor,
                   throttleInput, false);
+}
+
+float chaseEnemy::WarningHeight() const {
+  const RigidBody* body = object().GetComponent<RigidBody>();
+  const float sink = body ? std::max(0.0f, -body->velocity().y) : 0.0f;
+  return DangerousAltitude + sink * m_WarningSeconds;
+}
+
+bool chaseEnemy::GroundAhead() const {
+  const RigidBody* body = object().GetComponent<RigidBody>();
+  const PhysicsWorld* physics = PhysicsWorld::Of(world());
+  if (!body || !physics) return false;
+  const glm::vec3 velocity = body->velocity();
+  const float speed = glm::length(velocity);
+  if (!(speed > 1.0f)) return false;
+  return physics->RaycastGround(transform().position(), velocity / speed, speed * m_FloorSeconds)
+      .has_value();
 }
 
 void chaseEnemy::OnTriggerEnter(Collider& other) {

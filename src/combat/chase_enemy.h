@@ -26,6 +26,9 @@ class chaseEnemy : public Component {
   bool DoFire = false;    // the fire button is held this frame
   bool checkAlt = false;  // arms the low-altitude warning; set by missions and the tutorial
   float DangerousAltitude = 0;
+  // The warning comes higher in a dive: also while the plane would sink to
+  // DangerousAltitude within this many seconds, time for a pull to tell.
+  float m_WarningSeconds = 2.5f;
   std::vector<Ref<SceneObject>> EnemyPlanes;  // enemies inside the aiming cone
   std::vector<Ref<SceneObject>> chasePlanes;  // chase candidates
   Ref<SceneObject> Gun;                       // pivot turned toward the aim target
@@ -47,6 +50,10 @@ class chaseEnemy : public Component {
   float m_MaxRollAngle = 45.0f;   // degrees
   float m_SpeedEffect = 0.01f;
   float m_TakeoffHeight = 20.0f;
+  // The assist's floor: wherever its law points, it pulls out, wings level,
+  // while the ground lies within this many seconds along the flight path.
+  float m_FloorSeconds = 4.0f;
+  float m_PullOutClimbAngle = 20.0f;  // degrees
 
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -68,6 +75,8 @@ class chaseEnemy : public Component {
 
  private:
   void SetChaseHealthBarActive(bool active);
+  bool GroundAhead() const;
+  float WarningHeight() const;
   void FaceGunTowards(const Ref<SceneObject>& target);
   void Steer();
 
