@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "app/scenario_session.h"
 #include "app/scenario_show.h"
 #include "platform/engine.h"
+#include "platform/services/gamepad_controls.h"
 #include "platform/ui/on_screen_controls.h"
 #include "platform/ui/widget_lookup.h"
 #include "platform/ui/widgets.h"
@@ -167,6 +169,30 @@ void KeyUp(Session& session, const Line& line) {
   session.PressKey(line.word(1), false);
 }
 
+PadButton PadButtonOf(const Line& line) {
+  const std::optional<PadButton> button = PadButtonNamed(line.word(1));
+  if (!button)
+    throw ScenarioError("unknown controller button \"" + line.word(1) +
+                        "\" (A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, Up, Down, "
+                        "Left, Right)");
+  return *button;
+}
+
+// A controller's buttons and stick, through the same controller code as the window's.
+void Pad(Session& session, const Line& line) {
+  session.PressPad(PadButtonOf(line), true);
+  session.ReleasePadAfterNextFrame(PadButtonOf(line));
+}
+void PadDown(Session& session, const Line& line) { session.PressPad(PadButtonOf(line), true); }
+void PadUp(Session& session, const Line& line) { session.PressPad(PadButtonOf(line), false); }
+
+void PadStick(Session& session, const Line& line) {
+  Engine& engine = session.engine();
+  // Controllers report down as positive; the command takes up as positive, as `stick` does.
+  engine.gamepad.Axis(engine.input, PadAxis::LeftX, ParseFloat(line.word(1)));
+  engine.gamepad.Axis(engine.input, PadAxis::LeftY, -ParseFloat(line.word(2)));
+}
+
 void Stick(Session& session, const Line& line) {
   MoveStick(WorldOf(session), session.engine().input,
             {ParseFloat(line.word(1)), ParseFloat(line.word(2))});
@@ -198,6 +224,10 @@ constexpr Command kCommands[] = {
     {"keydown", "keydown KEY", 2, 2, KeyDown},
     {"keyup", "keyup KEY", 2, 2, KeyUp},
     {"stick", "stick X Y", 3, 3, Stick},
+    {"pad", "pad BUTTON", 2, 2, Pad},
+    {"paddown", "paddown BUTTON", 2, 2, PadDown},
+    {"padup", "padup BUTTON", 2, 2, PadUp},
+    {"padstick", "padstick X Y", 3, 3, PadStick},
     {"show", kShowUsage, 2, 4, Show},
     {"serve", "serve DIR", 2, kAnyLength, Serve},
     {"restart", "restart", 1, 1, Restart},

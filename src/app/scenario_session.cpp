@@ -81,6 +81,8 @@ void Session::RunFrame() {
     engine_->world.Frame(1.0 / kFramesPerSecond);
   engine_->input.EndFrame();
   for (const std::string& key : keyReleases_) PressKey(key, false);
+  for (const PadButton button : padReleases_) PressPad(button, false);
+  padReleases_.clear();
   for (const std::string& button : buttonReleases_) engine_->input.SetButton(button, false);
   keyReleases_.clear();
   buttonReleases_.clear();
@@ -92,6 +94,10 @@ void Session::CancelKeyRelease(std::string_view key) { std::erase(keyReleases_, 
 
 void Session::PressKey(std::string_view key, bool down) {
   engine_->keyboard.Key(engine_->input, key, down);
+}
+
+void Session::PressPad(PadButton button, bool down) {
+  engine_->gamepad.Button(engine_->input, button, down);
 }
 
 void Session::ReleaseButtonAfterNextFrame(std::string button) {
@@ -130,6 +136,7 @@ void Session::Restart() {
   EndProgram();
   keyReleases_.clear();
   buttonReleases_.clear();
+  padReleases_.clear();
   StartProgram();
   if (!engine_->world.BootScene(0)) throw ScenarioError("no scene with build index 0");
 }

@@ -16,6 +16,7 @@
 #include "platform/services/calendar.h"
 
 namespace contrail {
+enum class PadButton;
 class Engine;
 class LoopbackServer;
 class TempFolder;
@@ -51,6 +52,9 @@ class Session {
   void CancelKeyRelease(std::string_view key);
   // A key of the keyboard, through the player's bindings.
   void PressKey(std::string_view key, bool down);
+  // A button of a game controller, as the window's controller code takes it.
+  void PressPad(PadButton button, bool down);
+  void ReleasePadAfterNextFrame(PadButton button) { padReleases_.push_back(button); }
   void ReleaseButtonAfterNextFrame(std::string button);
   // A hold or release made since a tap replaces the tap's let-go.
   void CancelButtonRelease(std::string_view button);
@@ -100,6 +104,7 @@ class Session {
   std::int64_t frames_ = 0;
   std::vector<std::string> keyReleases_;
   std::vector<std::string> buttonReleases_;
+  std::vector<PadButton> padReleases_;
   std::optional<std::string> watch_;
   bool watchSeen_ = false;
   std::int64_t errorLines_ = 0;

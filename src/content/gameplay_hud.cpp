@@ -26,7 +26,9 @@ GamePlayHud AddGamePlayHud(World& world, GameManager& controller, FollowCamera& 
   Button& boost = AddButton(world, "nitrousButton", canvas, "Boost", [] {});
   boost.onPointerDown.AddListener(Call(rig, &FollowCamera::OnButtonDown));
   boost.onPointerUp.AddListener(Call(rig, &FollowCamera::OnButtonUP));
-  boost.object().AddComponent<ControlShortcut>().control = "Boost";
+  ControlShortcut& boostKeys = boost.object().AddComponent<ControlShortcut>();
+  boostKeys.control = "Boost";
+  boostKeys.touchOnly = true;
 
   Button& pause = AddDispatchButton(world, "Pause", canvas, "II", controller);
   for (const char* control : {"FireBool", "ChaseBool", "Joystick"})

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "frontend/frame_clock.h"
+#include "frontend/key_play.h"
 #include "frontend/letterbox.h"
 #include "frontend/pointer_controls.h"
 #include "frontend/sound_player.h"
@@ -26,6 +27,8 @@
 #include "platform/core/world.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
+#include "platform/ui/key_navigation.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail::frontend {
 namespace {
@@ -168,16 +171,16 @@ class DesktopWindow::Parts {
 
   void Frame(Engine& engine, double dtReal) {
     Viewport viewport = CurrentViewport();
-    const std::optional<WorldView> shown = ShownWorld(engine.world, ViewCamera(engine.world));
-    items_ = LayOut(engine.world, shown ? &*shown : nullptr);
+    view_ = ShownWorld(engine.world, ViewCamera(engine.world));
+    items_ = Items(engine.world, view_ ? &*view_ : nullptr);
     PollEvents(engine, viewport);
     viewport = CurrentViewport();
-    engine.world.Frame(dtReal, [&] { Draw(engine.world, viewport); });
+    engine.world.Frame(dtReal, [&] { Draw(engine.world, engine.keyboard, viewport); });
     sound_.Update(engine.world, engine.audio);
     if (options_.screenshot && !shot_ && engine.world.clock.gameTime >= options_.screenshotAfter) {
       shot_ = true;
       // Drawn again after the frame's end, so the picture shows its last state.
-      Draw(engine.world, viewport);
+      Draw(engine.world, engine.keyboard, viewport);
       ok_ = WriteScreenshot(*options_.screenshot, windowWidth_, windowHeight_);
       engine.Quit();
       return;
@@ -196,6 +199,13 @@ class DesktopWindow::Parts {
   bool ok() const { return ok_; }
 
  private:
+  // What the screen shows: in key play, without the touch controls.
+  std::vector<UiItem> Items(World& world, const WorldView* view) const {
+    std::vector<UiItem> items = LayOut(world, view);
+    if (keyPlay_) HideTouchControls(items);
+    return items;
+  }
+
   Viewport CurrentViewport() {
     SDL_GL_GetDrawableSize(window_->window, &windowWidth_, &windowHeight_);
     return Letterbox(windowWidth_, windowHeight_);
@@ -231,9 +241,15 @@ class DesktopWindow::Parts {
             if (e.type == SDL_KEYDOWN) ToggleFullscreen();
             break;
           }
+          keyPlay_ = true;
           engine.keyboard.Key(engine.input, SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
           break;
         case SDL_MOUSEBUTTONDOWN:
+          if (keyPlay_) {
+            // The touch controls come back; this press lands on what is now shown.
+            keyPlay_ = false;
+            items_ = Items(engine.world, view_ ? &*view_ : nullptr);
+          }
           if (e.button.button == SDL_BUTTON_LEFT && Logical(viewport, e.button.x, e.button.y, at))
             pointer_.Down(items_, at);
           break;
@@ -269,6 +285,7 @@ class DesktopWindow::Parts {
           break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
+          keyPlay_ = true;
           if (const auto button = PadButtonOf(e.cbutton.button))
             engine.gamepad.Button(engine.input, *button, e.type == SDL_CONTROLLERBUTTONDOWN);
           break;
@@ -284,7 +301,7 @@ class DesktopWindow::Parts {
     }
   }
 
-  void Draw(World& world, const Viewport& viewport) {
+  void Draw(World& world, const KeyboardControls& keys, const Viewport& viewport) {
     glViewport(0, 0, windowWidth_, windowHeight_);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -299,7 +316,11 @@ class DesktopWindow::Parts {
     } else {
       ui_.DrawBackground();
     }
-    ui_.Draw(LayOut(world, shown ? &*shown : nullptr), pointer_.hovered(), pointer_.held());
+    const Panel* front = keyPlay_ ? FrontPanel(world) : nullptr;
+    const Button* focused = front ? front->Focused() : nullptr;
+    ui_.SetKeys(&keys);
+    ui_.Draw(Items(world, shown ? &*shown : nullptr), pointer_.hovered(), pointer_.held(),
+             focused ? &focused->object() : nullptr);
     ui_.EndFrame();
     textures_.EndFrame();
   }
@@ -314,7 +335,9 @@ class DesktopWindow::Parts {
   std::vector<SDL_GameController*> pads_;
   PointerControls pointer_;
   std::vector<UiItem> items_;
+  std::optional<WorldView> view_;  // the world under the widgets this frame
   bool shot_ = false;
+  bool keyPlay_ = false;  // the keyboard or a controller was used last, not the pointer
   bool ok_ = true;
 };
 

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "frontend/hud_horizon.h"
+#include "frontend/key_play.h"
 #include "frontend/letterbox.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/horizon_ladder.h"
+#include "platform/ui/key_navigation.h"
 #include "platform/ui/on_screen_controls.h"
 #include "platform/ui/widgets.h"
 
@@ -224,7 +226,11 @@ void UiRenderer::DrawImage(const UiItem& item, bool dimmed) {
   Quad(filled, Themed(image->color, kBarColor) * glm::vec4(1, 1, 1, alpha), 0, 8, 0.35f);
 }
 
-void UiRenderer::DrawItem(const UiItem& item, bool hovered, bool held) {
+std::string UiRenderer::WithKey(std::string caption, std::string_view control) const {
+  return keys_ ? caption + KeySuffix(*keys_, control) : caption;
+}
+
+void UiRenderer::DrawItem(const UiItem& item, bool hovered, bool held, bool focused) {
   if (item.role == Role::Backdrop) {
     if (item.object)
       Quad(item.rect, kPanelColor, 0, 18);
@@ -254,7 +260,8 @@ void UiRenderer::DrawItem(const UiItem& item, bool hovered, bool held) {
   if (const VirtualButton* control = o.GetComponent<VirtualButton>()) {
     Quad(item.rect, {1, 1, 1, control->IsHeld() ? 0.6f : 0.25f}, 0, item.rect.width / 2);
     if (!o.GetComponentInChildren<TextLabel>())
-      Text(Caption(control->button), item.rect, item.textSize, {1, 1, 1, 1}, true);
+      Text(WithKey(Caption(control->button), control->button), item.rect, item.textSize,
+           {1, 1, 1, 1}, true);
     return;
   }
   if (button || o.GetComponent<PointerTarget>()) {
@@ -266,6 +273,9 @@ void UiRenderer::DrawItem(const UiItem& item, bool hovered, bool held) {
       color *= glm::vec4(0.7f, 0.7f, 0.7f, 1);
     else if (hovered)
       color = glm::vec4(glm::min(glm::vec3(color) * 1.3f + 0.05f, glm::vec3(1)), color.a);
+    if (focused)  // a bright rim around the button the keys would press
+      Quad({item.rect.x - 4, item.rect.y - 4, item.rect.width + 8, item.rect.height + 8},
+           {1.0f, 0.85f, 0.3f, 0.95f}, 0, 15);
     Quad(item.rect, color, face && face->sprite ? textures_.Get(face->sprite->texture) : 0, 12,
          0.3f);
     return;
@@ -295,19 +305,22 @@ void UiRenderer::DrawItem(const UiItem& item, bool hovered, bool held) {
   if (const TextLabel* label = o.GetComponent<TextLabel>(); label && label->enabled()) {
     glm::vec4 color = ToVec(label->color);
     if (dimmed) color.a *= 0.6f;
-    Text(label->text, item.rect, item.textSize, color, item.role == Role::Title || parentButton);
+    const ControlShortcut* shortcut = parent ? parent->GetComponent<ControlShortcut>() : nullptr;
+    Text(shortcut ? WithKey(label->text, shortcut->control) : label->text, item.rect,
+         item.textSize, color, item.role == Role::Title || parentButton);
   }
 }
 
 void UiRenderer::Draw(const std::vector<UiItem>& items, const SceneObject* hovered,
-                      const SceneObject* held) {
+                      const SceneObject* held, const SceneObject* focused) {
   program_.Use();
   program_.Set("picture", 0);
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   for (const UiItem& item : items)
-    DrawItem(item, item.object && item.object == hovered, item.object && item.object == held);
+    DrawItem(item, item.object && item.object == hovered, item.object && item.object == held,
+             item.object && item.object == focused);
   glDisable(GL_BLEND);
 }
 

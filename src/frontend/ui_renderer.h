@@ -15,6 +15,7 @@
 #include "frontend/ui_layout.h"
 
 namespace contrail {
+class KeyboardControls;
 class World;
 }
 
@@ -26,7 +27,11 @@ class UiRenderer {
 
   // The menu's background, for screens with no 3D stage.
   void DrawBackground();
-  void Draw(const std::vector<UiItem>& items, const SceneObject* hovered, const SceneObject* held);
+  // `focused`: the button the keys would press, outlined (none in pointer play).
+  void Draw(const std::vector<UiItem>& items, const SceneObject* hovered, const SceneObject* held,
+            const SceneObject* focused = nullptr);
+  // Captions of controls name the key bound to them, from these bindings.
+  void SetKeys(const KeyboardControls* keys) { keys_ = keys; }
   // The minimap and compass of `world`, when it has them, in the top-right corner.
   void DrawMap(World& world);
   // The horizon and pitch ladder over the 3D view, when the world shows them.
@@ -42,11 +47,13 @@ class UiRenderer {
   // A straight stroke `width` pixels thick.
   void Line(glm::vec2 from, glm::vec2 to, float width, glm::vec4 color);
   void Text(const std::string& text, Rect r, float size, glm::vec4 color, bool bold);
-  void DrawItem(const UiItem& item, bool hovered, bool held);
+  void DrawItem(const UiItem& item, bool hovered, bool held, bool focused);
+  std::string WithKey(std::string caption, std::string_view control) const;
   void DrawImage(const UiItem& item, bool onButtonState);
   void DrawMarker(const UiItem& item);
 
   TextureCache& textures_;
+  const KeyboardControls* keys_ = nullptr;
   TextCache text_;
   GlProgram program_;
   VertexBuffer quad_{2, 2};

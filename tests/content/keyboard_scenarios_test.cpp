@@ -1,6 +1,7 @@
-// The game played from the keyboard alone (tests/scenarios/keys-*.scenario):
-// no pointer, no virtual control pressed by name, only keys through the
-// player's bindings, from the menu to the end panel.
+// The game played from the keyboard alone (tests/scenarios/keys-*.scenario)
+// or a game controller alone (pad-*.scenario): no pointer, no virtual
+// control pressed by name, only keys through the player's bindings or a
+// controller's buttons and stick, from the menu to the end panel.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -54,7 +55,8 @@ TEST_P(KeyboardPlay, ALevelIsFinishedByKeysAloneWithTheHudHiddenBehindItsEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Levels, KeyboardPlay,
     ::testing::Values(KeyboardRun{"keys-level-0-flight-school.scenario", "TutorialDialogue"},
-                      KeyboardRun{"keys-level-1-coastal-strike.scenario", "levelCompleteMenu"}));
+                      KeyboardRun{"keys-level-1-coastal-strike.scenario", "levelCompleteMenu"},
+                      KeyboardRun{"pad-level-0-flight-school.scenario", "TutorialDialogue"}));
 
 }  // namespace
 }  // namespace contrail::testing

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <string>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
@@ -26,6 +27,8 @@ glm::vec2 WithDeadZone(glm::vec2 v, float deadZone) {
   return v / length * curved;
 }
 
+}  // namespace
+
 std::string_view KeyForPad(PadButton button) {
   static constexpr std::string_view kKeys[] = {
       "Pad A",     "Pad B",        "Pad X",      "Pad Y",       "Pad Back",  "Pad Start",
@@ -34,7 +37,14 @@ std::string_view KeyForPad(PadButton button) {
   return kKeys[static_cast<std::size_t>(button)];
 }
 
-}  // namespace
+std::optional<PadButton> PadButtonNamed(std::string_view name) {
+  for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) {
+    std::string word(KeyForPad(static_cast<PadButton>(b)).substr(4));
+    std::erase(word, ' ');  // one word: "LeftShoulder"
+    if (word == name) return static_cast<PadButton>(b);
+  }
+  return std::nullopt;
+}
 
 std::string_view ButtonForPad(PadButton button) {
   switch (button) {

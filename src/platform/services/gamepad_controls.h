@@ -4,6 +4,7 @@
 // trigger brakes, and the buttons hold the virtual controls. Readings inside
 // the dead zone count as rest, so a worn stick does not drift the plane.
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace contrail {
@@ -29,6 +30,11 @@ enum class PadButton {
 
 // The virtual control a button holds, or empty ("Start" is a key instead).
 std::string_view ButtonForPad(PadButton button);
+// "Pad A", "Pad Down", ...: the key each button also is, for the panels.
+std::string_view KeyForPad(PadButton button);
+// The button named `name`: its key without "Pad " and without blanks ("A",
+// "Down", "LeftShoulder"), if any.
+std::optional<PadButton> PadButtonNamed(std::string_view name);
 
 class GamepadControls {
  public:

@@ -18,6 +18,13 @@ std::string_view KeyboardControls::ControlFor(std::string_view key) const {
   return bound == settings_.keys.end() ? std::string_view() : std::string_view(bound->second);
 }
 
+std::string KeyboardControls::KeyFor(std::string_view control) const {
+  std::string best;
+  for (const auto& [key, bound] : settings_.keys)
+    if (bound == control && (best.empty() || key.size() < best.size())) best = key;
+  return best;
+}
+
 void KeyboardControls::Key(Input& input, std::string_view key, bool down) {
   if (key.empty() || held_.contains(key) == down) return;
   if (down)

@@ -24,6 +24,9 @@ class KeyboardControls {
   void ReleaseAll(Input& input);
   // The control `key` holds, or empty.
   std::string_view ControlFor(std::string_view key) const;
+  // The shortest key name that holds `control` (the first such in name
+  // order), or empty: what a caption names.
+  std::string KeyFor(std::string_view control) const;
 
  private:
   void WriteStick(Input& input) const;

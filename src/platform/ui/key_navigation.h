@@ -55,6 +55,9 @@ Panel* FrontPanel(World& world);
 class ControlShortcut : public Component {
  public:
   std::string control;
+  // A control only a finger needs on screen (boost): in key play the front
+  // end leaves it out, as it does the joystick and the virtual buttons.
+  bool touchOnly = false;
 
   void OnFrame() override;
   void OnDisable() override;

@@ -1,0 +1,45 @@
+#include "frontend/key_play.h"
+
+#include <algorithm>
+
+#include "platform/core/scene_object.h"
+#include "platform/services/keyboard_controls.h"
+#include "platform/ui/key_navigation.h"
+#include "platform/ui/on_screen_controls.h"
+#include "platform/ui/widgets.h"
+
+namespace contrail::frontend {
+namespace {
+
+bool IsTouchControl(const SceneObject& o) {
+  if (o.GetComponent<Joystick>() || o.GetComponent<VirtualButton>()) return true;
+  const ControlShortcut* shortcut = o.GetComponent<ControlShortcut>();
+  return shortcut && shortcut->touchOnly;
+}
+
+// A lesson shows its hint (a picture on the control) while it is about it.
+bool LessonPointsAt(const SceneObject& control) {
+  return std::any_of(control.children().begin(), control.children().end(), [](SceneObject* c) {
+    const Image* image = c->GetComponent<Image>();
+    return c->activeInHierarchy() && image && image->enabled();
+  });
+}
+
+bool Hidden(const SceneObject* o) {
+  for (int depth = 0; o && depth < 2; ++depth, o = o->parent())
+    if (IsTouchControl(*o)) return !LessonPointsAt(*o);
+  return false;
+}
+
+}  // namespace
+
+void HideTouchControls(std::vector<UiItem>& items) {
+  std::erase_if(items, [](const UiItem& item) { return Hidden(item.object); });
+}
+
+std::string KeySuffix(const KeyboardControls& keys, std::string_view control) {
+  const std::string key = keys.KeyFor(control);
+  return key.empty() ? std::string() : "  " + key;
+}
+
+}  // namespace contrail::frontend
