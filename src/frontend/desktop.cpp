@@ -261,7 +261,14 @@ class DesktopWindow::Parts {
             pointer_.Cancel();
           break;
         case SDL_MOUSEMOTION:
-          if (Logical(viewport, e.motion.x, e.motion.y, at)) pointer_.Move(items_, at);
+          if (!Logical(viewport, e.motion.x, e.motion.y, at)) break;
+          pointer_.Move(items_, at);
+          // Mouse flight: in flight, with no panel waiting and nothing held.
+          if (engine.keyboard.settings().mouseFlight && view_ && !pointer_.held() &&
+              !FrontPanel(engine.world)) {
+            const glm::vec2 stick = MouseFlightStick(at);
+            engine.input.SetStick(stick.x, stick.y);
+          }
           break;
         case SDL_CONTROLLERDEVICEADDED:
           if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {

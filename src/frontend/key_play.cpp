@@ -1,6 +1,9 @@
 #include "frontend/key_play.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "frontend/letterbox.h"
 
 #include "platform/core/scene_object.h"
 #include "platform/services/keyboard_controls.h"
@@ -35,6 +38,19 @@ bool Hidden(const SceneObject* o) {
 
 void HideTouchControls(std::vector<UiItem>& items) {
   std::erase_if(items, [](const UiItem& item) { return Hidden(item.object); });
+}
+
+glm::vec2 MouseFlightStick(glm::vec2 at) {
+  const glm::vec2 screen(kLogicalWidth, kLogicalHeight);
+  glm::vec2 offset = (at - screen * 0.5f) / (screen * 0.25f);
+  // Up the screen is nose up, which the stick calls pulling back.
+  offset.y = -offset.y;
+  constexpr float kRest = 0.05f;
+  for (int axis = 0; axis < 2; ++axis) {
+    const float v = offset[axis];
+    offset[axis] = std::abs(v) < kRest ? 0.0f : std::clamp(v, -1.0f, 1.0f);
+  }
+  return offset;
 }
 
 std::string KeySuffix(const KeyboardControls& keys, std::string_view control) {

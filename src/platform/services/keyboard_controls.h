@@ -27,6 +27,7 @@ class KeyboardControls {
   // The shortest key name that holds `control` (the first such in name
   // order), or empty: what a caption names.
   std::string KeyFor(std::string_view control) const;
+  const ControlSettings& settings() const { return settings_; }
 
  private:
   void WriteStick(Input& input) const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/services/gamepad_controls.h"
 #include "platform/services/keyboard_controls.h"
 #include "platform/services/input.h"
@@ -58,14 +60,60 @@ TEST(ControlsFileTest, ABadFileGivesOneErrorLineAndTheDefaults) {
   }
 }
 
+// A binding it cannot use is named on a line of its own and skipped; the
+// rest of the file still counts.
+TEST(ControlsFileTest, AnUnusableBindingIsNamedAndTheRestIsUsed) {
+  struct Case {
+    std::string binding;
+    const char* named;  // in the error line
+  };
+  const Case cases[] = {
+      {R"("Space": "FireBoo")", "\"FireBoo\""},
+      {R"("NoSuchKey": "FireBool")", "\"NoSuchKey\""},
+      {"\"" + std::string(20000, 'K') + "\": \"FireBool\"", "\"KKKK"},
+      {R"("F25": "Brake")", "\"F25\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    testing::LogCapture log;
+    const ControlSettings settings =
+        ParseControls(R"({"keys": {)" + c.binding + R"(, "J": "Brake"}, "invertY": true})",
+                      "controls.json");
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_TRUE(log.HasErrorContaining(c.named));
+    EXPECT_LT(log.errors().front().size(), 200u) << "a long name is cut short";
+    EXPECT_EQ(settings.keys.at("Space"), "FireBool") << "an unknown control unbinds nothing";
+    EXPECT_EQ(settings.keys.at("J"), "Brake");
+    EXPECT_TRUE(settings.invertY);
+  }
+}
+
+TEST(ControlsFileTest, TheDeadZoneIsCheckedAsKeptAndAHugeFileIsNotRead) {
+  testing::LogCapture log;
+  EXPECT_FLOAT_EQ(ParseControls(R"({"deadZone": 0.9999999999})", "controls.json").deadZone,
+                  ControlSettings::Defaults().deadZone);
+  EXPECT_EQ(log.errors().size(), 1u);
+
+  TempFolder folder("controls");
+  DataFolder data(folder.path());
+  std::string huge = R"({"invertY": true, "keys": {)";
+  while (huge.size() <= ControlSettings::kMaxBytes) huge += R"("J": "Brake", )";
+  huge += R"("K": "Brake"}})";
+  ASSERT_TRUE(data.Write(ControlSettings::kFile, huge));
+  testing::LogCapture big;
+  EXPECT_FALSE(LoadControls(data).invertY);
+  EXPECT_TRUE(big.HasErrorContaining("larger than 65536 bytes"));
+}
+
 TEST(ControlsFileTest, IsReadFromTheDataFolderAndMayBeAbsent) {
   TempFolder folder("controls");
   DataFolder data(folder.path());
   testing::LogCapture log;
   EXPECT_EQ(LoadControls(data).keys, ControlSettings::Defaults().keys);
   EXPECT_TRUE(log.errors().empty());  // no file is no fault
-  ASSERT_TRUE(data.Write(ControlSettings::kFile, R"({"invertY": true})"));
+  ASSERT_TRUE(data.Write(ControlSettings::kFile, R"({"invertY": true, "mouseFlight": true})"));
   EXPECT_TRUE(LoadControls(data).invertY);
+  EXPECT_TRUE(LoadControls(data).mouseFlight);
 }
 
 }  // namespace
