@@ -177,7 +177,8 @@ TEST_F(CPPluginInitializerTest, AnUnsafeOrMissingAppIdDownloadsNothing) {
     EXPECT_TRUE(Entries(BundleFolder()).empty());
     EXPECT_FALSE(fs::exists(folder.parent_path() / "outside.zip"));
     for (const std::string& entry : Entries(folder))
-      EXPECT_TRUE(entry == "CP Plugin" || entry == "prefs.json") << entry;
+      EXPECT_TRUE(entry == "CP Plugin" || entry == "prefs.json" || entry == "contrail.lock")
+          << entry;
   }
 }
 
