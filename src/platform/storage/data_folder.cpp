@@ -338,6 +338,18 @@ bool DataFolder::MakeFolder(std::string_view relative) {
   return true;
 }
 
+bool DataFolder::Move(std::string_view from, std::string_view to) {
+  const std::optional<fs::path> source = CheckEntry(from, "move");
+  const std::optional<fs::path> target = source ? CheckEntry(to, "move") : std::nullopt;
+  if (!target) return false;
+  if (::rename(source->c_str(), target->c_str()) != 0) {
+    log::Error("could not move " + source->string() + " to " + target->string() + ": " +
+               Reason(errno));
+    return false;
+  }
+  return true;
+}
+
 bool DataFolder::DeleteFolder(std::string_view relative) {
   const std::optional<fs::path> folder = CheckEntry(relative, "delete");
   if (!folder) return false;

@@ -99,6 +99,9 @@ class DataFolder {
   // Names of the entries of a folder, sorted; a missing folder has none.
   std::vector<std::string> List(std::string_view relative) const;
   bool MakeFolder(std::string_view relative);
+  // Renames an entry in one step, so that it is found whole or not at all;
+  // `to` must be absent or an empty folder.
+  bool Move(std::string_view from, std::string_view to);
   // Deletes a folder and everything in it; a missing folder is already
   // deleted. The root itself cannot be deleted.
   bool DeleteFolder(std::string_view relative);
