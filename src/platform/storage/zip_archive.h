@@ -24,8 +24,8 @@ struct ZipLimits {
 // inside the folder: unpack into a folder of its own and move that into place.
 class ZipUnpacking {
  public:
-  // About a millisecond or two of inflating.
-  static constexpr std::size_t kStepBytes = 1u << 20;
+  // About a millisecond of inflating (BM_ZipUnpackingStep).
+  static constexpr std::size_t kStepBytes = 256u << 10;
 
   ZipUnpacking(std::filesystem::path archive, std::filesystem::path folder, ZipLimits limits = {});
   ~ZipUnpacking();

@@ -159,9 +159,10 @@ TEST_F(ZipArchiveTest, UnpackingGoesAStepAtATime) {
   while (!unpacking.Step()) ++steps;
   EXPECT_TRUE(unpacking.succeeded());
   EXPECT_TRUE(unpacking.finished());
-  // Three mebibytes inflated in each pass, a mebibyte a step.
-  EXPECT_GE(steps, 6);
-  EXPECT_LE(steps, 8);
+  // Three mebibytes inflated in each pass, a step's budget at a time.
+  const int stepsPerPass = (3 << 20) / static_cast<int>(ZipUnpacking::kStepBytes);
+  EXPECT_GE(steps, 2 * stepsPerPass);
+  EXPECT_LE(steps, 2 * stepsPerPass + 4);
   EXPECT_EQ(fs::file_size(folder_ / "big.png"), 3u << 20);
   EXPECT_EQ(Slurp(folder_ / "small.png"), "s");
 }
