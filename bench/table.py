@@ -41,6 +41,10 @@ OTHERS = {
                        "≤ 10 ms", lambda ns: ns <= 1e7),
     "BM_Autoplay": ("the autoplay through every level from a fresh device, whole program",
                     "see the two rows below", None),
+    "BM_ZipUnpackingStep": ("one step of unpacking a 16 MiB bundle (a frame's share)", "≤ 2 ms",
+                            lambda ns: ns <= 2e6),
+    "BM_ZipUnpackingWhole": ("the whole of that unpacking (once one frame's wait)", "reference",
+                             None),
 }
 SHARE_LIMIT = 0.15  # of the 200-enemy combat frame
 SCALING_LIMIT = 10  # cost(1000) / cost(100)

@@ -1,6 +1,6 @@
 // Unpacking any bytes as a downloaded promotion bundle: whatever the archive
 // holds, nothing appears outside the bundle folder, nothing inside it is a
-// link, the working folder is back where it was, and a refusal is logged.
+// link, the working folder stays where it was, and a refusal is logged.
 #include <unistd.h>
 
 #include <cstddef>
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool unpacked =
       ExtractZip(archive, folder, {.maxEntries = 64, .maxUnpackedBytes = 1 << 20});
 
-  fuzz::Require(fs::current_path() == before, "the working folder is restored");
+  fuzz::Require(fs::current_path() == before, "the working folder stays");
   fuzz::Require(unpacked || fuzz::LoggedLines() > logged, "a refusal is logged");
   fuzz::Require(fs::is_empty(scratch / "outside"), "nothing lands beside the data folder");
   const auto names = [](const fs::path& dir) {

@@ -1,26 +1,30 @@
 #include "app/desktop_game.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "content/content.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/data_folder_lock.h"
 
 namespace contrail {
 namespace {
 
 // Every line goes to the log file; errors also to standard error, so a
-// failed start is seen in the terminal that started it.
+// failed start is seen in the terminal that started it. A log that cannot be
+// opened was reported on standard error; the game plays without it.
 class LogFile {
  public:
-  explicit LogFile(const std::filesystem::path& file) : out_(file, std::ios::trunc) {
-    if (!out_) std::cerr << "error: cannot write the log " << file.string() << '\n';
+  explicit LogFile(std::optional<OutputFile> file) : file_(std::move(file)) {
     previous_ = log::SetSink([this](std::string_view channel, std::string_view text) {
-      if (out_) out_ << channel << ": " << text << '\n' << std::flush;
+      if (file_ && !file_->Write(std::string(channel) + ": " + std::string(text) + "\n"))
+        file_.reset();
       if (channel == "error") std::cerr << channel << ": " << text << '\n';
     });
   }
@@ -29,23 +33,39 @@ class LogFile {
   ~LogFile() { log::SetSink(std::move(previous_)); }
 
  private:
-  std::ofstream out_;
+  std::optional<OutputFile> file_;
   log::Sink previous_;
 };
+
+// On standard error and, since a game started from a menu has no terminal,
+// in a box on the screen.
+int StartFailed(const std::string& line) {
+  std::cerr << "error: " << line << '\n';
+  frontend::ShowStartFailure(line);
+  return 1;
+}
 
 }  // namespace
 
 int RunDesktopGame(const DesktopGameOptions& options) {
-  const std::filesystem::path folder = options.dataFolder.value_or(DefaultDataFolder());
+  DataFolderChoice choice =
+      options.dataFolder ? DataFolderChoice{options.dataFolder, ""} : DefaultDataFolder();
+  if (!choice.folder) return StartFailed(choice.error);
+  const std::filesystem::path& folder = *choice.folder;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) {
-    std::cerr << "error: cannot make the data folder " << folder.string() << ": " << error.message()
-              << '\n';
-    return 1;
+  if (error)
+    return StartFailed("cannot make the data folder " + folder.string() + ": " + error.message());
+  // Taken before the log is opened: a second program would empty the log of
+  // the first.
+  std::optional<DataFolderLock> lock;
+  try {
+    lock.emplace(folder);
+  } catch (const DataFolderBusy& busy) {
+    return StartFailed(busy.what());
   }
-  LogFile logFile(folder / "contrail.log");
-  Engine engine(EngineOptions{folder, AddressOpener::Mode::Launch});
+  LogFile logFile(DataFolder(folder).Rewrite("contrail.log"));
+  Engine engine(EngineOptions{folder, AddressOpener::Mode::Launch, std::move(lock)});
   for (const std::string& setting : options.settings) engine.settings.Apply(setting);
   content::Install(engine);
   const bool booted =

@@ -125,8 +125,12 @@ void Session::ClearDevice() {
                         " file, so the game did not make it; name a new or empty folder");
   engine_->prefs.DeleteAll();
   std::vector<fs::path> entries;
+  // The lock file stays: a new one beside the one held would let a second
+  // program take the folder.
   for (fs::directory_iterator it(dataFolder_, error), end; !error && it != end; it.increment(error))
-    if (it->path().filename() != kMarkerFile) entries.push_back(it->path());
+    if (const fs::path name = it->path().filename();
+        name != kMarkerFile && name != DataFolderLock::kFileName)
+      entries.push_back(it->path());
   for (const auto& entry : entries)
     if (!error) fs::remove_all(entry, error);
   if (error) throw ScenarioError("cannot empty the data folder: " + error.message());

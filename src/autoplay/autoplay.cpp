@@ -33,7 +33,8 @@ using Clock = std::chrono::steady_clock;
 class Game {
  public:
   Game(const Options& options, std::ostream& out)
-      : options_(options),
+      : failedSavesBefore_(FailedSaves()),
+        options_(options),
         device_(options),
         progress_(out, options.progressBar),
         rng_(options.seed) {}
@@ -53,12 +54,11 @@ class Game {
       report.levels.push_back(result);
       if (!result.completed()) break;
     }
-    const std::uint64_t failedBefore = FailedSaves();
     device_.End();
-    savesFailed_ += FailedSaves() - failedBefore;
+    const std::uint64_t savesFailed = FailedSaves() - failedSavesBefore_;
     report.errorLines = device_.errorLines();
-    if (savesFailed_ > 0) {
-      progress_.Line(std::to_string(savesFailed_) + " saves failed");
+    if (savesFailed > 0) {
+      progress_.Line(std::to_string(savesFailed) + " saves failed");
       report.startFailed = true;
     }
     progress_.Done();
@@ -191,12 +191,14 @@ class Game {
     for (const std::string& line : device_.lastLines()) progress_.Line("    | " + line);
   }
 
+  // Every save of the run counts, not only those at its end: a full disk
+  // mends itself by the end of a run as often as not.
+  const std::uint64_t failedSavesBefore_;
   Options options_;
   Device device_;
   Progress progress_;
   std::mt19937 rng_;
   std::int64_t gridLevels_ = 0;
-  std::uint64_t savesFailed_ = 0;
 };
 
 }  // namespace

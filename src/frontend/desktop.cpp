@@ -366,6 +366,11 @@ void DesktopWindow::Frame(Engine& engine, double dtReal) { parts_->Frame(engine,
 void DesktopWindow::Forget(Engine&) { parts_->Forget(); }
 bool DesktopWindow::ok() const { return parts_->ok(); }
 
+void ShowStartFailure(const std::string& line) {
+  if (DisplayAvailable())
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Contrail", line.c_str(), nullptr);
+}
+
 int RunDesktop(Engine& engine, const DesktopOptions& options) {
   const std::unique_ptr<DesktopWindow> window = DesktopWindow::Open(options);
   if (!window) return 1;

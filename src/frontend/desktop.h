@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace contrail {
 class Engine;
@@ -53,6 +54,10 @@ class DesktopWindow {
   explicit DesktopWindow(std::unique_ptr<Parts> parts);
   std::unique_ptr<Parts> parts_;
 };
+
+// Shows why the game could not start in a message box, when there is a
+// display; a start from a desktop menu has no terminal to read it in.
+void ShowStartFailure(const std::string& line);
 
 // Plays `engine` (set up, its first scene booted) in a window on a measured
 // frame clock until the game quits or the window closes. 0 on a normal end,

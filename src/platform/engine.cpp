@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/services/controls_file.h"
@@ -11,11 +12,16 @@ Engine* current = nullptr;
 }
 
 Engine::Engine(EngineOptions options)
-    : data(options.dataFolder), prefs(options.dataFolder / "prefs.json"), opener(options.opener) {
+    : data(std::filesystem::absolute(options.dataFolder)),
+      prefs(data.Root() / "prefs.json"),
+      opener(options.opener) {
   if (current) throw std::logic_error("only one engine may run at a time");
+  data.MakeFolder("");  // the lock and the store live in it
+  lock.emplace(options.lock ? std::move(*options.lock) : DataFolderLock(data.Root()));
   current = this;
   world.services.Attach(input);
-  data.MakeFolder("");  // the store saves into it
+  // Only a program with the folder to itself knows no save is under way.
+  if (lock->held()) RemoveStaleTemporaries(prefs.File());
   prefs.Load();
   const ControlSettings controls = LoadControls(data);
   keyboard = KeyboardControls(controls);

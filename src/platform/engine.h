@@ -17,6 +17,7 @@
 #include "platform/services/opener.h"
 #include "platform/services/settings.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/data_folder_lock.h"
 #include "platform/storage/prefs.h"
 
 namespace contrail {
@@ -24,10 +25,14 @@ namespace contrail {
 struct EngineOptions {
   std::filesystem::path dataFolder;
   AddressOpener::Mode opener = AddressOpener::Mode::Report;
+  // The folder's lock when the program took it before (to open its log
+  // there); otherwise the engine takes it.
+  std::optional<DataFolderLock> lock = std::nullopt;
 };
 
 class Engine {
  public:
+  // Throws DataFolderBusy when another program holds the data folder.
   explicit Engine(EngineOptions options);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -38,6 +43,7 @@ class Engine {
   static bool HasCurrent();
 
   DataFolder data;
+  std::optional<DataFolderLock> lock;
   PreferenceStore prefs;
   Settings settings;
   Resources resources;

@@ -1,6 +1,8 @@
 #include "promo/cp_plugin_initializer.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
@@ -11,6 +13,7 @@
 #include "promo/update_manager.h"
 
 namespace contrail {
+namespace fs = std::filesystem;
 namespace {
 
 constexpr char kSequenceName[] = "DownloadAndSaveZip";
@@ -66,6 +69,8 @@ void CPPluginInitializer::OnCreate() {
     world().Destroy(object());
     return;
   }
+  // Only a program with the folder to itself may take it for a leftover.
+  if (engine().lock && engine().lock->held()) engine().data.DeleteFolder(kIncomingFolderName);
   InitiaLizeDirectories();
   world().MarkSurvivor(object());
 }
@@ -118,28 +123,39 @@ Sequence CPPluginInitializer::DownloadAndSaveZip(float loadTime) {
   const bool fetched = response.outcome == HttpResponse::Outcome::Success;
   if (fetched) log::Info("************* CPK: Download Complete");
   if (!fetched) log::Error(response.error);
-  if (fetched && SaveAndUnpack(response.body)) {
-    downloadedSuccessfully = true;
-    co_return;
+  if (const std::optional<std::string> archive =
+          fetched ? SaveIncoming(response.body) : std::nullopt) {
+    // A step a frame, so the menu keeps drawing while a large bundle unpacks.
+    const std::optional<fs::path> zip = engine().data.Resolve(*archive);
+    const std::optional<fs::path> folder = engine().data.Resolve(kIncomingFolderName);
+    if (zip && folder) {
+      ZipUnpacking unpacking(*zip, *folder);
+      co_await WaitUntil(&unpacking, &ZipUnpacking::Poll);
+      if (unpacking.succeeded() && MoveIntoPlace()) {
+        downloadedSuccessfully = true;
+        co_return;
+      }
+    }
+  }
+  if (fetched) {
+    log::Error("the downloaded promotion bundle was not kept");
+    engine().data.DeleteFolder(kIncomingFolderName);
   }
   const float delay = timeToRecheckInSecondsIfDownloadFails;
   StartDownload(delay);
   log::Info("************* CPK: Retrying in " + FloatText(delay) + " seconds");
 }
 
-bool CPPluginInitializer::SaveAndUnpack(const std::string& body) {
+std::optional<std::string> CPPluginInitializer::SaveIncoming(const std::string& body) {
   DataFolder& data = engine().data;
-  // The folder may have gone since the download began.
-  if (data.Write(BundleEntry(), body)) {
-    const auto archive = data.Resolve(BundleEntry());
-    const auto folder = data.Resolve(kFolderName);
-    if (archive && folder && ExtractZip(*archive, *folder)) return true;
-  }
-  // A bundle that does not unpack must not pass for a good one at the next start.
-  log::Error("the downloaded promotion bundle was not kept");
-  DeleteFolder();
-  InitiaLizeDirectories();
-  return false;
+  const std::string archive = std::string(kIncomingFolderName) + "/" + bundleID + ".zip";
+  if (data.DeleteFolder(kIncomingFolderName) && data.Write(archive, body)) return archive;
+  return std::nullopt;
+}
+
+bool CPPluginInitializer::MoveIntoPlace() {
+  DataFolder& data = engine().data;
+  return data.DeleteFolder(kFolderName) && data.Move(kIncomingFolderName, kFolderName);
 }
 
 }  // namespace contrail

@@ -33,6 +33,10 @@ class CPPluginInitializer : public Component {
   static inline SharedInstance<CPPluginInitializer> instance;
   // The bundle's folder inside the data folder.
   static constexpr char kFolderName[] = "CP Plugin";
+  // Where a download is unpacked before it moves into place whole, so that a
+  // bundle cut short (the program killed while unpacking) is never taken
+  // for one; what a killed program left there goes at the next start.
+  static constexpr char kIncomingFolderName[] = ".CP Plugin.incoming";
 
   Store storeType = Store::Google;
   Ref<UpdateManager> updateManager;
@@ -59,8 +63,10 @@ class CPPluginInitializer : public Component {
   void InitiaLizeDirectories();
   Sequence DownloadAndSaveZip(float loadTime);
   void StartDownload(float loadTime);
-  // Writes the bundle and unpacks it; on failure nothing of it is kept.
-  bool SaveAndUnpack(const std::string& body);
+  // Writes the bundle into the incoming folder; the archive's path there.
+  std::optional<std::string> SaveIncoming(const std::string& body);
+  // The incoming folder, unpacked, becomes the bundle's folder.
+  bool MoveIntoPlace();
   void DeleteFolder();
 
   // A copy that found another in charge does no work while it waits to go.

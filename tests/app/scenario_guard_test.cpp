@@ -49,7 +49,8 @@ TEST(ScenarioGuard, DeviceFreshEmptiesOnlyAFolderTheRunnerMade) {
   EXPECT_EQ(Slurp(home / "notes.txt"), "mine");
   EXPECT_FALSE(fs::exists(home / kMarker)) << "a folder with someone's files is never claimed";
 
-  // A new folder and an empty one are the runner's; fresh keeps the marker.
+  // A new folder and an empty one are the runner's; fresh keeps the marker
+  // and the lock that the running program holds.
   fs::create_directory(temp.path() / "empty");
   for (const fs::path& data : {temp.path() / "new", temp.path() / "empty"}) {
     SCOPED_TRACE(data.string());
@@ -58,7 +59,7 @@ TEST(ScenarioGuard, DeviceFreshEmptiesOnlyAFolderTheRunnerMade) {
     fs::create_directories(data / "saves/old");
     const Played fresh = PlayScenario("device fresh\nshow prefs\n", InFolder(data));
     EXPECT_EQ(fresh.lines.back(), "ok: 2 commands, 0 frames") << fresh.output;
-    EXPECT_EQ(Entries(data), (std::vector<std::string>{kMarker, "prefs.json"}));
+    EXPECT_EQ(Entries(data), (std::vector<std::string>{kMarker, "contrail.lock", "prefs.json"}));
   }
 }
 

@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/core/clock.h"
 #include "platform/shared_instance.h"
 #include "platform/storage/temp_folder.h"
+#include "support/files.h"
+#include "support/log_capture.h"
 
 namespace contrail {
 namespace {
@@ -65,6 +68,35 @@ TEST_F(EngineTest, OnlyOneEngineRunsAtATime) {
   Engine engine(EngineOptions{folder});
   EXPECT_EQ(&Engine::Current(), &engine);
   EXPECT_THROW(Engine(EngineOptions{folder}), std::logic_error);
+}
+
+// A start removes what interrupted saves left, but only with the folder to
+// itself: another program's temporary may be a save about to be renamed.
+TEST_F(EngineTest, AStartRemovesTemporariesOfInterruptedSavesOnlyWithTheFolderToItself) {
+  testing::Spit(folder / "prefs.json", R"({"ints": {"a": 1}})");
+  for (const char* name : {".prefs.json.tmp-a1B2c3", ".prefs.json.tmp-ZZZZZZ"})
+    testing::Spit(folder / name, "{");
+  // Not ours or not of that form: left alone.
+  for (const char* name :
+       {".saves.json.tmp-a1B2c3", ".prefs.json.tmp-short", "prefs.json.tmp-a1B2c3"})
+    testing::Spit(folder / name, "x");
+  fs::create_directory(folder / ".prefs.json.tmp-folder");
+  testing::LogCapture logged;
+  {
+    const DataFolderLock other(folder);
+    const std::vector<std::string> before = testing::Entries(folder);
+    EXPECT_THROW(Engine(EngineOptions{folder}), DataFolderBusy);
+    EXPECT_EQ(testing::Entries(folder), before);
+    EXPECT_FALSE(Engine::HasCurrent());
+  }
+  Engine engine(EngineOptions{folder});
+  EXPECT_EQ(engine.prefs.GetInt("a"), 1);
+  EXPECT_EQ(testing::Entries(folder),
+            (std::vector<std::string>{".prefs.json.tmp-folder", ".prefs.json.tmp-short",
+                                      ".saves.json.tmp-a1B2c3", "contrail.lock", "prefs.json",
+                                      "prefs.json.tmp-a1B2c3"}));
+  EXPECT_EQ(logged.Texts("log").size(), 2u);
+  EXPECT_TRUE(logged.errors().empty());
 }
 
 }  // namespace

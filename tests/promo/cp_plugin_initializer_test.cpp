@@ -137,6 +137,40 @@ TEST_F(CPPluginInitializerTest, AFailedDownloadIsLoggedAndRetriedEveryMinuteUnti
   }
 }
 
+// A kill while unpacking once left the zip and no pictures, which passed for
+// a bundle for a week. Now the bundle unpacks beside its place, a step a
+// frame, and moves in whole.
+TEST_F(CPPluginInitializerTest, AnUnpackingCutShortLeavesNothingThatPassesForABundle) {
+  const std::string big(3u << 20, 'x');
+  server.Serve(kBundlePath, MakeZip({{"com.example.big.png", big}, {"com.example.one.png", "1"}}));
+  const fs::path incoming = folder / CPPluginInitializer::kIncomingFolderName;
+  CPPluginInitializer* initializer = &MakeCrossPromotion();
+  ASSERT_TRUE(
+      FramesUntil([&] { return logged.Count("log: ************* CPK: Download Complete"); }));
+  Frames(1);
+  EXPECT_FALSE(initializer->downloadedSuccessfully) << "the unpacking takes more than a frame";
+  EXPECT_TRUE(fs::exists(incoming / "contrail.zip"));
+  EXPECT_FALSE(initializer->BundleExists());
+  EXPECT_TRUE(Entries(BundleFolder()).empty());
+
+  // The program ends there, as if killed: the next start finds no bundle,
+  // clears what was left and fetches it again.
+  Restart();
+  PointAtServer();
+  logged.clear();
+  initializer = &MakeCrossPromotion();
+  EXPECT_FALSE(fs::exists(incoming));
+  EXPECT_FALSE(initializer->BundleExists());
+  ASSERT_TRUE(FramesUntil([&] { return initializer->downloadedSuccessfully; }));
+  EXPECT_EQ(server.hits(), 2);
+  EXPECT_EQ(
+      Entries(BundleFolder()),
+      (std::vector<std::string>{"com.example.big.png", "com.example.one.png", "contrail.zip"}));
+  EXPECT_EQ(fs::file_size(BundleFolder() / "com.example.big.png"), big.size());
+  EXPECT_FALSE(fs::exists(incoming));
+  EXPECT_TRUE(logged.errors().empty());
+}
+
 TEST_F(CPPluginInitializerTest, AStalledServerHoldsNoFrameAndTheTimeoutIsRetried) {
   server.Serve(kBundlePath, MakeZip({{"a.png", "a"}}));
   server.Stall();
@@ -177,7 +211,8 @@ TEST_F(CPPluginInitializerTest, AnUnsafeOrMissingAppIdDownloadsNothing) {
     EXPECT_TRUE(Entries(BundleFolder()).empty());
     EXPECT_FALSE(fs::exists(folder.parent_path() / "outside.zip"));
     for (const std::string& entry : Entries(folder))
-      EXPECT_TRUE(entry == "CP Plugin" || entry == "prefs.json") << entry;
+      EXPECT_TRUE(entry == "CP Plugin" || entry == "prefs.json" || entry == "contrail.lock")
+          << entry;
   }
 }
 

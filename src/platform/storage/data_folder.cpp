@@ -1,6 +1,7 @@
 #include "platform/storage/data_folder.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,19 @@ std::string_view Env(const char* name) {
 }
 
 std::string Reason(int error) { return std::system_category().message(error); }
+
+// The running account's home folder from the password database; empty when
+// it has none.
+fs::path AccountHome() {
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+         buffer.size() < (1u << 20))
+    buffer.resize(buffer.size() * 2);
+  return found && found->pw_dir ? fs::path(found->pw_dir) : fs::path();
+}
 
 // Symlinks resolved, and without the empty last element a trailing slash
 // leaves, so that component-wise comparison works.
@@ -68,10 +82,31 @@ int SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-fs::path DefaultDataFolder() {
-  if (std::string_view dir = Env("CONTRAIL_DATA_DIR"); !dir.empty()) return fs::path(dir);
-  if (std::string_view xdg = Env("XDG_DATA_HOME"); !xdg.empty()) return fs::path(xdg) / "contrail";
-  return fs::path(Env("HOME")) / ".local" / "share" / "contrail";
+DataFolderChoice DefaultDataFolder() {
+  DataFolderChoice choice;
+  if (const fs::path dir(Env("CONTRAIL_DATA_DIR")); !dir.empty()) {
+    std::error_code ec;
+    choice.folder = fs::absolute(dir, ec);
+    if (ec) {
+      choice.folder.reset();
+      choice.error = "cannot make CONTRAIL_DATA_DIR " + dir.string() + " absolute: " + ec.message();
+    }
+    return choice;
+  }
+  if (const fs::path xdg(Env("XDG_DATA_HOME")); xdg.is_absolute()) {
+    choice.folder = xdg / "contrail";
+    return choice;
+  }
+  fs::path home(Env("HOME"));
+  if (!home.is_absolute()) home = AccountHome();
+  if (!home.is_absolute()) {
+    choice.error =
+        "cannot find the home folder: HOME is not an absolute path and the account has no home "
+        "in the password database; name a data folder with CONTRAIL_DATA_DIR";
+    return choice;
+  }
+  choice.folder = home / ".local" / "share" / "contrail";
+  return choice;
 }
 
 bool WriteFileAtomically(const fs::path& file, std::string_view bytes) {
@@ -237,6 +272,42 @@ bool DataFolder::Write(std::string_view relative, std::string_view bytes) {
   return WriteFileAtomically(*file, bytes);
 }
 
+OutputFile::~OutputFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+OutputFile::OutputFile(OutputFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+bool OutputFile::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+std::optional<OutputFile> DataFolder::Rewrite(std::string_view relative) const {
+  const std::optional<fs::path> file = CheckEntry(relative, "write");
+  if (!file) return std::nullopt;
+  const auto fail = [&](const std::string& reason) {
+    log::Error("could not open " + file->string() + " to write it: " + reason);
+    return std::nullopt;
+  };
+  // A FIFO without a reader fails at once (ENXIO); with one, fstat refuses it.
+  const int fd = ::open(file->c_str(),
+                        O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return fail(Reason(errno));
+  OutputFile opened(fd);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return fail(Reason(errno));
+  if (!S_ISREG(status.st_mode)) return fail("not a regular file");
+  if (status.st_nlink != 1) return fail("it has other names (hard links)");
+  if (::ftruncate(fd, 0) != 0) return fail(Reason(errno));
+  return opened;
+}
+
 std::vector<std::string> DataFolder::List(std::string_view relative) const {
   const std::optional<Checked> checked = Check(relative);
   if (!checked) return {};
@@ -262,6 +333,18 @@ bool DataFolder::MakeFolder(std::string_view relative) {
     ec = std::make_error_code(std::errc::not_a_directory);
   if (ec) {
     log::Error("could not create folder " + checked->full.string() + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+bool DataFolder::Move(std::string_view from, std::string_view to) {
+  const std::optional<fs::path> source = CheckEntry(from, "move");
+  const std::optional<fs::path> target = source ? CheckEntry(to, "move") : std::nullopt;
+  if (!target) return false;
+  if (::rename(source->c_str(), target->c_str()) != 0) {
+    log::Error("could not move " + source->string() + " to " + target->string() + ": " +
+               Reason(errno));
     return false;
   }
   return true;

@@ -114,6 +114,25 @@ bool SameValue(const PreferenceStore::Value& a, const PreferenceStore::Value& b)
   return a == b;
 }
 
+// At least what an entry takes in the file Save writes: its key and value as
+// JSON, the indent, the colon and the line's end; and the sections around.
+constexpr std::size_t kEntryLayoutBytes = 8;
+constexpr std::size_t kSectionsBytes = 64;
+
+std::size_t FileBytesOf(const std::string& key, const PreferenceStore::Value& value) {
+  const std::size_t valueBytes = std::visit(
+      [](const auto& v) -> std::size_t {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, float>) {
+          return FloatToJson(v).dump().size();
+        } else {
+          return json(v).dump().size();
+        }
+      },
+      value);
+  return json(key).dump().size() + valueBytes + kEntryLayoutBytes;
+}
+
 std::string TimeStamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -124,13 +143,14 @@ std::string TimeStamp() {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {}
+PreferenceStore::PreferenceStore(fs::path file)
+    : file_(std::move(file)), fileBytes_(kSectionsBytes) {}
 
 void PreferenceStore::Load() {
   values_.clear();
+  fileBytes_ = kSectionsBytes;
   changed_ = false;
   readOnly_ = false;
-  RemoveStaleTemporaries(file_);
   FileBytes read = ReadRegularFile(file_, kMaxPreferenceBytes);
   if (read.missing) return;
 
@@ -138,6 +158,8 @@ void PreferenceStore::Load() {
   if (read.bytes) {
     try {
       values_ = ParseStore(*read.bytes);
+      fileBytes_ = kSectionsBytes;
+      for (const auto& [key, value] : values_) fileBytes_ += FileBytesOf(key, value);
       return;
     } catch (const json::exception& e) {
       reason = e.what();
@@ -222,9 +244,20 @@ void PreferenceStore::Set(const std::string& key, Value value) {
     log::Error("refused text for preference \"" + key + "\": not valid UTF-8");
     return;
   }
-  const auto [it, added] = values_.try_emplace(key, value);
-  if (!added && SameValue(it->second, value)) return;
-  it->second = std::move(value);
+  const auto it = values_.find(key);
+  if (it != values_.end() && SameValue(it->second, value)) return;
+  // A file past the read cap would be refused at the next start, and every
+  // later save lost with it.
+  const std::size_t bytes = fileBytes_ - (it == values_.end() ? 0 : FileBytesOf(key, it->second)) +
+                            FileBytesOf(key, value);
+  if (bytes > kMaxPreferenceBytes) {
+    CountFailedSave();
+    log::Error("refused preference \"" + key + "\": the store would pass its " +
+               std::to_string(kMaxPreferenceBytes) + "-byte limit and not be read back");
+    return;
+  }
+  fileBytes_ = bytes;
+  values_.insert_or_assign(key, std::move(value));
   changed_ = true;
 }
 
@@ -234,11 +267,16 @@ void PreferenceStore::SetString(const std::string& key, std::string value) {
   Set(key, std::move(value));
 }
 void PreferenceStore::DeleteKey(const std::string& key) {
-  if (values_.erase(key) != 0) changed_ = true;
+  const auto it = values_.find(key);
+  if (it == values_.end()) return;
+  fileBytes_ -= FileBytesOf(key, it->second);
+  values_.erase(it);
+  changed_ = true;
 }
 void PreferenceStore::DeleteAll() {
   if (values_.empty()) return;
   values_.clear();
+  fileBytes_ = kSectionsBytes;
   changed_ = true;
 }
 

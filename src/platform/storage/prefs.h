@@ -26,13 +26,12 @@ class PreferenceStore {
 
   const std::filesystem::path& File() const { return file_; }
 
-  // Replaces the store with the file's contents, first removing temporaries
-  // an interrupted save left. A missing file gives an empty store. A file
-  // that cannot be read or understood (also one that is not a regular file,
-  // or is larger than kMaxPreferenceBytes) is logged, moved aside to
-  // "<name>.corrupt-<YYYYMMDD-HHMMSS>" so the next Save cannot destroy it, and
-  // the store starts empty. When it cannot be moved aside, the store is
-  // read-only until the next Load.
+  // Replaces the store with the file's contents. A missing file gives an
+  // empty store. A file that cannot be read or understood (also one that is
+  // not a regular file, or is larger than kMaxPreferenceBytes) is logged,
+  // moved aside to "<name>.corrupt-<YYYYMMDD-HHMMSS>" so the next Save cannot
+  // destroy it, and the store starts empty. When it cannot be moved aside,
+  // the store is read-only until the next Load.
   void Load();
   // Writes the whole store atomically into the file's folder, which must
   // exist, when something changed since the last Load or Save; true when
@@ -48,7 +47,9 @@ class PreferenceStore {
   std::string GetString(const std::string& key, std::string def = "") const;
 
   // Setting a key holding another kind replaces it. Keys and texts must be
-  // valid UTF-8; anything else is refused with an error line.
+  // valid UTF-8; anything else is refused with an error line. So is a value
+  // that would make the file larger than kMaxPreferenceBytes, which is also
+  // counted as a failed save (FailedSaves): the store keeps the old value.
   void SetInt(const std::string& key, int value);
   void SetFloat(const std::string& key, float value);
   void SetString(const std::string& key, std::string value);
@@ -70,6 +71,8 @@ class PreferenceStore {
 
   std::filesystem::path file_;
   std::map<std::string, Value> values_;
+  // At least the size of the file Save would write; never above the cap.
+  std::size_t fileBytes_;
   bool changed_ = false;
   bool readOnly_ = false;
 };

@@ -3,14 +3,16 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/shared_library.h"
@@ -29,12 +31,6 @@ struct LibarchiveApi {
   decltype(&archive_read_next_header) read_next_header = nullptr;
   decltype(&archive_read_data_block) read_data_block = nullptr;
   decltype(&archive_read_free) read_free = nullptr;
-  decltype(&archive_write_disk_new) write_disk_new = nullptr;
-  decltype(&archive_write_disk_set_options) write_disk_set_options = nullptr;
-  decltype(&archive_write_header) write_header = nullptr;
-  decltype(&archive_write_data_block) write_data_block = nullptr;
-  decltype(&archive_write_finish_entry) write_finish_entry = nullptr;
-  decltype(&archive_write_free) write_free = nullptr;
   decltype(&archive_error_string) error_string = nullptr;
   decltype(&archive_entry_pathname) entry_pathname = nullptr;
   decltype(&archive_entry_hardlink) entry_hardlink = nullptr;
@@ -42,7 +38,6 @@ struct LibarchiveApi {
   decltype(&archive_entry_filetype) entry_filetype = nullptr;
   decltype(&archive_entry_size_is_set) entry_size_is_set = nullptr;
   decltype(&archive_entry_size) entry_size = nullptr;
-  decltype(&archive_entry_set_perm) entry_set_perm = nullptr;
   std::string error;  // empty once everything was found
 
   LibarchiveApi() {
@@ -53,20 +48,13 @@ struct LibarchiveApi {
                        library.Bind(read_next_header, "archive_read_next_header") &&
                        library.Bind(read_data_block, "archive_read_data_block") &&
                        library.Bind(read_free, "archive_read_free") &&
-                       library.Bind(write_disk_new, "archive_write_disk_new") &&
-                       library.Bind(write_disk_set_options, "archive_write_disk_set_options") &&
-                       library.Bind(write_header, "archive_write_header") &&
-                       library.Bind(write_data_block, "archive_write_data_block") &&
-                       library.Bind(write_finish_entry, "archive_write_finish_entry") &&
-                       library.Bind(write_free, "archive_write_free") &&
                        library.Bind(error_string, "archive_error_string") &&
                        library.Bind(entry_pathname, "archive_entry_pathname") &&
                        library.Bind(entry_hardlink, "archive_entry_hardlink") &&
                        library.Bind(entry_symlink, "archive_entry_symlink") &&
                        library.Bind(entry_filetype, "archive_entry_filetype") &&
                        library.Bind(entry_size_is_set, "archive_entry_size_is_set") &&
-                       library.Bind(entry_size, "archive_entry_size") &&
-                       library.Bind(entry_set_perm, "archive_entry_set_perm");
+                       library.Bind(entry_size, "archive_entry_size");
     if (!found) error = library.error();
   }
 };
@@ -80,11 +68,7 @@ const LibarchiveApi& libarchive() {
 struct ReaderDeleter {
   void operator()(archive* a) const { libarchive().read_free(a); }
 };
-struct WriterDeleter {
-  void operator()(archive* a) const { libarchive().write_free(a); }
-};
 using Reader = std::unique_ptr<archive, ReaderDeleter>;
-using Writer = std::unique_ptr<archive, WriterDeleter>;
 
 std::string ErrorOf(archive* a) {
   const char* text = libarchive().error_string(a);
@@ -120,149 +104,221 @@ std::optional<std::string_view> Refusal(archive_entry* entry) {
   return std::nullopt;
 }
 
-// First pass: every entry's name and kind, and the totals, before any write.
-bool CheckEntries(const fs::path& file, const std::string& label, const ZipLimits& limits) {
-  Reader reader = OpenZip(file, label);
-  if (!reader) return false;
-  bool acceptable = true;
-  std::size_t entries = 0;
-  std::uint64_t declaredBytes = 0;
-  archive_entry* entry = nullptr;
-  int status = ARCHIVE_OK;
-  while ((status = libarchive().read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
-    if (++entries > limits.maxEntries) {
-      log::Error("cannot unpack " + label + ": it has more than " +
-                 std::to_string(limits.maxEntries) + " entries");
-      return false;
-    }
-    if (const auto why = Refusal(entry)) {
-      const char* name = libarchive().entry_pathname(entry);
-      log::Error("refused archive entry \"" + std::string(name ? name : "") + "\" in " + label +
-                 ": " + std::string(*why));
-      acceptable = false;
-    }
-    if (libarchive().entry_size_is_set(entry) && libarchive().entry_size(entry) > 0)
-      declaredBytes += static_cast<std::uint64_t>(libarchive().entry_size(entry));
-  }
-  if (status != ARCHIVE_EOF) {
-    log::Error("cannot unpack " + label + ": " + ErrorOf(reader.get()));
-    return false;
-  }
-  if (declaredBytes > limits.maxUnpackedBytes) {
-    log::Error("cannot unpack " + label + ": it unpacks to more than " +
-               std::to_string(limits.maxUnpackedBytes) + " bytes");
-    return false;
-  }
-  if (!acceptable) log::Error("nothing unpacked from " + label);
-  return acceptable;
-}
-
-// libarchive's secure options refuse absolute names, so entries are written
-// relative to the working folder, which is moved into the target folder for
-// the unpacking and put back afterwards.
-class WorkingFolder {
+// A file descriptor, closed when this goes.
+class Descriptor {
  public:
-  explicit WorkingFolder(const fs::path& folder) {
-    saved_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    entered_ = saved_ >= 0 && ::chdir(folder.c_str()) == 0;
-    if (!entered_) error_ = errno;
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor() { Reset(); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    Reset(std::exchange(other.fd_, -1));
+    return *this;
   }
-  ~WorkingFolder() {
-    if (saved_ < 0) return;
-    if (entered_ && ::fchdir(saved_) != 0)
-      log::Error(std::string("cannot return to the working folder: ") + std::strerror(errno));
-    ::close(saved_);
+  int get() const { return fd_; }
+  void Reset(int fd = -1) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
   }
-  WorkingFolder(const WorkingFolder&) = delete;
-  WorkingFolder& operator=(const WorkingFolder&) = delete;
-
-  bool entered() const { return entered_; }
-  int error() const { return error_; }
 
  private:
-  int saved_ = -1;
-  bool entered_ = false;
-  int error_ = 0;
+  int fd_;
 };
 
-bool CopyData(archive* reader, archive* writer, std::uint64_t& unpacked, const ZipLimits& limits,
-              const std::string& label) {
-  const void* block = nullptr;
-  std::size_t size = 0;
-  la_int64_t offset = 0;
-  int status = ARCHIVE_OK;
-  while ((status = libarchive().read_data_block(reader, &block, &size, &offset)) == ARCHIVE_OK) {
-    unpacked += size;
-    if (unpacked > limits.maxUnpackedBytes) {
-      log::Error("cannot unpack " + label + ": it unpacks to more than " +
-                 std::to_string(limits.maxUnpackedBytes) + " bytes");
-      return false;
-    }
-    if (libarchive().write_data_block(writer, block, size, offset) != ARCHIVE_OK) {
-      log::Error("cannot unpack " + label + ": " + ErrorOf(writer));
-      return false;
-    }
-  }
-  if (status != ARCHIVE_EOF) {
-    log::Error("cannot unpack " + label + ": " + ErrorOf(reader));
-    return false;
-  }
-  return true;
+// The parts of an entry's name that name something: no empty ones, no ".".
+std::vector<std::string> NameParts(std::string_view name) {
+  std::vector<std::string> parts;
+  for (const fs::path& part : fs::path(name))
+    if (const std::string text = part.string(); !text.empty() && text != "." && text != "/")
+      parts.push_back(text);
+  return parts;
 }
 
-bool WriteEntries(const fs::path& file, const fs::path& folder, const std::string& label,
-                  const ZipLimits& limits) {
-  Reader reader = OpenZip(fs::absolute(file), label);
-  if (!reader) return false;
-  Writer writer(libarchive().write_disk_new());
-  if (!writer) {
-    log::Error("cannot unpack " + label + ": out of memory");
-    return false;
+// The folder the first `count` parts name below `base`, made where missing,
+// never reached through a link.
+Descriptor OpenFolderBelow(int base, const std::vector<std::string>& parts, std::size_t count) {
+  Descriptor folder(::fcntl(base, F_DUPFD_CLOEXEC, 0));
+  for (std::size_t i = 0; i < count && folder.get() >= 0; ++i) {
+    if (::mkdirat(folder.get(), parts[i].c_str(), 0755) != 0 && errno != EEXIST)
+      return Descriptor();
+    folder = Descriptor(
+        ::openat(folder.get(), parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   }
-  libarchive().write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_SECURE_NODOTDOT |
-                                                        ARCHIVE_EXTRACT_SECURE_SYMLINKS |
-                                                        ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS);
-  WorkingFolder inside(folder);
-  if (!inside.entered()) {
-    log::Error("cannot unpack " + label + " into " + folder.string() + ": " +
-               std::strerror(inside.error()));
-    return false;
-  }
-  std::uint64_t unpacked = 0;
-  archive_entry* entry = nullptr;
-  int status = ARCHIVE_OK;
-  while ((status = libarchive().read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
-    // Whatever modes the archive carries, the game's own files are plain.
-    libarchive().entry_set_perm(entry,
-                                libarchive().entry_filetype(entry) == AE_IFDIR ? 0755 : 0644);
-    if (libarchive().write_header(writer.get(), entry) != ARCHIVE_OK) {
-      log::Error("cannot unpack " + label + ": " + ErrorOf(writer.get()));
-      return false;
-    }
-    if (libarchive().entry_filetype(entry) == AE_IFREG &&
-        !CopyData(reader.get(), writer.get(), unpacked, limits, label))
-      return false;
-    if (libarchive().write_finish_entry(writer.get()) != ARCHIVE_OK) {
-      log::Error("cannot unpack " + label + ": " + ErrorOf(writer.get()));
-      return false;
-    }
-  }
-  if (status != ARCHIVE_EOF) {
-    log::Error("cannot unpack " + label + ": " + ErrorOf(reader.get()));
-    return false;
+  return folder;
+}
+
+bool WriteAll(int fd, const char* bytes, std::size_t size, off_t offset) {
+  while (size > 0) {
+    const ssize_t written = ::pwrite(fd, bytes, size, offset);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+    offset += written;
   }
   return true;
 }
 
 }  // namespace
 
-bool ExtractZip(const fs::path& archive, const fs::path& folder, const ZipLimits& limits) {
-  const std::string label = archive.filename().string();
-  if (const std::string& missing = libarchive().error; !missing.empty()) {
-    log::Error("cannot unpack " + label + ": " + missing);
-    return false;
+// First every entry's name, kind and inflated bytes are checked; then the
+// archive is read again and written.
+class ZipUnpacking::Work {
+ public:
+  Work(fs::path archive, fs::path folder, ZipLimits limits)
+      : archive_(std::move(archive)),
+        folder_(std::move(folder)),
+        label_(archive_.filename().string()),
+        limits_(limits) {
+    if (const std::string& missing = libarchive().error; !missing.empty()) {
+      Fail(missing);
+      return;
+    }
+    reader_ = OpenZip(archive_, label_);
+    if (!reader_) pass_ = Pass::Done;
   }
-  return CheckEntries(archive, label, limits) && WriteEntries(archive, folder, label, limits);
+
+  bool Step(std::size_t budgetBytes) {
+    std::size_t used = 0;
+    while (pass_ != Pass::Done && used < budgetBytes) {
+      if (inEntry_)
+        ReadBlock(used);
+      else if (pass_ == Pass::Check)
+        CheckNextEntry();
+      else
+        WriteNextEntry();
+    }
+    return pass_ == Pass::Done;
+  }
+  bool finished() const { return pass_ == Pass::Done; }
+  bool succeeded() const { return succeeded_; }
+
+ private:
+  enum class Pass { Check, Write, Done };
+
+  void Fail(const std::string& why) {
+    log::Error("cannot unpack " + label_ + ": " + why);
+    pass_ = Pass::Done;
+  }
+
+  void CheckNextEntry() {
+    archive_entry* entry = nullptr;
+    const int status = libarchive().read_next_header(reader_.get(), &entry);
+    if (status == ARCHIVE_EOF) return BeginWriting();
+    if (status != ARCHIVE_OK) return Fail(ErrorOf(reader_.get()));
+    if (++entries_ > limits_.maxEntries)
+      return Fail("it has more than " + std::to_string(limits_.maxEntries) + " entries");
+    if (const auto why = Refusal(entry)) {
+      const char* name = libarchive().entry_pathname(entry);
+      log::Error("refused archive entry \"" + std::string(name ? name : "") + "\" in " + label_ +
+                 ": " + std::string(*why));
+      acceptable_ = false;
+    }
+    if (libarchive().entry_size_is_set(entry) && libarchive().entry_size(entry) > 0)
+      declaredBytes_ += static_cast<std::uint64_t>(libarchive().entry_size(entry));
+    inEntry_ = true;
+  }
+
+  void BeginWriting() {
+    if (declaredBytes_ > limits_.maxUnpackedBytes) return FailOverSize();
+    if (!acceptable_) {
+      log::Error("nothing unpacked from " + label_);
+      pass_ = Pass::Done;
+      return;
+    }
+    root_ = Descriptor(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (root_.get() < 0)
+      return Fail("cannot open " + folder_.string() + ": " + std::strerror(errno));
+    reader_ = OpenZip(archive_, label_);
+    if (!reader_) {
+      pass_ = Pass::Done;
+      return;
+    }
+    pass_ = Pass::Write;
+    inflatedBytes_ = 0;
+  }
+
+  void WriteNextEntry() {
+    archive_entry* entry = nullptr;
+    const int status = libarchive().read_next_header(reader_.get(), &entry);
+    if (status == ARCHIVE_EOF) {
+      pass_ = Pass::Done;
+      succeeded_ = true;
+      return;
+    }
+    if (status != ARCHIVE_OK) return Fail(ErrorOf(reader_.get()));
+    const char* raw = libarchive().entry_pathname(entry);
+    const std::string name = raw ? raw : "";
+    // The file was checked, but it is read again: check again.
+    if (const auto why = Refusal(entry)) return Fail("\"" + name + "\": " + std::string(*why));
+    const std::vector<std::string> parts = NameParts(name);
+    const bool isFile = libarchive().entry_filetype(entry) == AE_IFREG;
+    if (isFile && parts.empty()) return Fail("\"" + name + "\": it has no name");
+    const Descriptor folder =
+        OpenFolderBelow(root_.get(), parts, isFile ? parts.size() - 1 : parts.size());
+    if (folder.get() < 0)
+      return Fail("cannot make the folder of \"" + name + "\": " + std::strerror(errno));
+    if (isFile) {
+      out_ = Descriptor(::openat(folder.get(), parts.back().c_str(),
+                                 O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+      if (out_.get() < 0) return Fail("cannot write \"" + name + "\": " + std::strerror(errno));
+    }
+    inEntry_ = true;
+  }
+
+  void ReadBlock(std::size_t& used) {
+    const void* block = nullptr;
+    std::size_t size = 0;
+    la_int64_t offset = 0;
+    const int status = libarchive().read_data_block(reader_.get(), &block, &size, &offset);
+    if (status == ARCHIVE_EOF) {
+      inEntry_ = false;
+      out_.Reset();
+      return;
+    }
+    if (status != ARCHIVE_OK) return Fail(ErrorOf(reader_.get()));
+    // An empty block still costs a call; count it as one byte so a step ends.
+    used += size > 0 ? size : 1;
+    inflatedBytes_ += size;
+    if (inflatedBytes_ > limits_.maxUnpackedBytes) return FailOverSize();
+    if (out_.get() >= 0 &&
+        !WriteAll(out_.get(), static_cast<const char*>(block), size, static_cast<off_t>(offset)))
+      return Fail(std::string("cannot write an entry: ") + std::strerror(errno));
+  }
+
+  void FailOverSize() {
+    Fail("it unpacks to more than " + std::to_string(limits_.maxUnpackedBytes) + " bytes");
+  }
+
+  const fs::path archive_;
+  const fs::path folder_;
+  const std::string label_;
+  const ZipLimits limits_;
+  Reader reader_;
+  Descriptor root_;
+  Descriptor out_;  // the file being written
+  Pass pass_ = Pass::Check;
+  bool inEntry_ = false;  // its data not yet read to the end
+  bool acceptable_ = true;
+  bool succeeded_ = false;
+  std::size_t entries_ = 0;
+  std::uint64_t declaredBytes_ = 0;
+  std::uint64_t inflatedBytes_ = 0;
+};
+
+ZipUnpacking::ZipUnpacking(fs::path archive, fs::path folder, ZipLimits limits)
+    : work_(std::make_unique<Work>(std::move(archive), std::move(folder), limits)) {}
+ZipUnpacking::~ZipUnpacking() = default;
+bool ZipUnpacking::Step(std::size_t budgetBytes) { return work_->Step(budgetBytes); }
+bool ZipUnpacking::finished() const { return work_->finished(); }
+bool ZipUnpacking::succeeded() const { return work_->succeeded(); }
+
+bool ExtractZip(const fs::path& archive, const fs::path& folder, const ZipLimits& limits) {
+  ZipUnpacking unpacking(archive, folder, limits);
+  while (!unpacking.Step()) {
+  }
+  return unpacking.succeeded();
 }
 
 }  // namespace contrail

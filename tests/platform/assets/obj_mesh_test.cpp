@@ -1,13 +1,14 @@
 #include "platform/assets/obj_mesh.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
-#include <set>
 #include <glm/common.hpp>
+#include <set>
 
-#include "support/log_capture.h"
 #include "platform/storage/temp_folder.h"
+#include "support/log_capture.h"
 
 namespace contrail {
 namespace {
@@ -61,6 +62,53 @@ TEST_F(ObjMeshTest, ABadFileIsReportedAndGivesNothing) {
     EXPECT_FALSE(LoadObjMesh(file, "m")) << c.name;
     EXPECT_TRUE(log.HasErrorContaining(c.reason)) << c.name;
   }
+}
+
+// The library once opened the material files a model named (a FIFO hung the
+// load, /dev/zero took a gigabyte) and met a weight of 8e20 with undefined
+// behaviour. Only the lines the game uses reach it, checked.
+TEST_F(ObjMeshTest, OnlyCheckedVertexAndFaceLinesReachTheLibrary) {
+  ASSERT_EQ(mkfifo((folder.path() / "hang.mtl").c_str(), 0600), 0);
+  const std::string triangle = "v 0 0 0\nv 1 0 0\nv 1 1 0\n";
+  std::string manyCorners = triangle + "f";
+  for (int i = 0; i < 65; ++i) manyCorners += " " + std::to_string(i % 3 + 1);
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* refusal;  // nullptr: one triangle is read
+  };
+  const Case cases[] = {
+      {"a material file that is a FIFO", "mtllib hang.mtl\nusemtl x\n" + triangle + "f 1 2 3\n",
+       nullptr},
+      {"a material file outside", "mtllib ../../../../dev/zero\n" + triangle + "f 1 2 3\n",
+       nullptr},
+      {"a weight out of range", triangle + "vw 1 8e20\nvw 2147483648 1\nf 1 2 3\n", nullptr},
+      {"lines the game has no use for", triangle + "vp 1e999\nl 1 2\np 9\ns 1\nf 1 2 3\n", nullptr},
+      {"a vertex beyond a float", "v 1e39 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\n",
+       "a vertex is not a number"},
+      {"a vertex short of a number", "v 1 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\n",
+       "a vertex is not a number"},
+      {"a corner beyond an int", triangle + "f 1 2 99999999999\n", "does not have"},
+      {"a corner before the first vertex", triangle + "f 1 2 -4\n", "does not have"},
+      {"a corner that is no number", triangle + "f 1 2 x\n", "does not have"},
+      {"a face of 65 corners", manyCorners + "\n", "more than 64 corners"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.clear();
+    const std::optional<Mesh> mesh = LoadObjMesh(Write("model.obj", c.text), "m");
+    if (c.refusal) {
+      EXPECT_FALSE(mesh);
+      EXPECT_TRUE(log.HasErrorContaining(c.refusal)) << ::testing::PrintToString(log.lines());
+    } else {
+      ASSERT_TRUE(mesh) << ::testing::PrintToString(log.lines());
+      EXPECT_EQ(mesh->indices, (std::vector<std::uint32_t>{0, 1, 2}));
+      EXPECT_TRUE(log.errors().empty());
+    }
+  }
+  // The model itself a FIFO: refused at once, not waited on.
+  EXPECT_FALSE(LoadObjMesh(folder.path() / "hang.mtl", "m"));
+  EXPECT_TRUE(log.HasErrorContaining("not a regular file"));
 }
 
 TEST_F(ObjMeshTest, TheShippedPlaneIsAPlaneNoseForward) {

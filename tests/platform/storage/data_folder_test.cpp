@@ -1,10 +1,13 @@
 #include "platform/storage/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,24 +57,37 @@ class ScopedEnv {
   std::optional<std::string> previous_;
 };
 
-TEST(DefaultDataFolderTest, PrefersOverrideThenXdgThenHome) {
+// Under "env -i" HOME is unset, and a data folder relative to wherever the
+// game was started looked like lost progress. The folder is always absolute.
+TEST(DefaultDataFolderTest, PrefersOverrideThenXdgThenHomeThenTheAccountsHome) {
+  const passwd* account = getpwuid(getuid());
+  ASSERT_NE(account, nullptr);
+  const std::string accountData = std::string(account->pw_dir) + "/.local/share/contrail";
+  const std::string here = fs::current_path().string();
   struct Case {
-    std::optional<std::string> dataDir, xdg;
-    const char* expected;
+    std::optional<std::string> dataDir, xdg, home;
+    std::string expected;
   };
   const Case cases[] = {
-      {"/games/contrail", "/xdg", "/games/contrail"},
-      {"", "/xdg", "/xdg/contrail"},
-      {std::nullopt, "/xdg", "/xdg/contrail"},
-      {std::nullopt, "", "/home/pilot/.local/share/contrail"},
-      {"", std::nullopt, "/home/pilot/.local/share/contrail"},
+      {"/games/contrail", "/xdg", "/home/pilot", "/games/contrail"},
+      {"games/contrail", "/xdg", "/home/pilot", here + "/games/contrail"},
+      {"", "/xdg", "/home/pilot", "/xdg/contrail"},
+      {std::nullopt, "/xdg", "/home/pilot", "/xdg/contrail"},
+      {std::nullopt, "", "/home/pilot", "/home/pilot/.local/share/contrail"},
+      {"", std::nullopt, "/home/pilot", "/home/pilot/.local/share/contrail"},
+      {std::nullopt, "xdg", "/home/pilot", "/home/pilot/.local/share/contrail"},
+      {std::nullopt, std::nullopt, std::nullopt, accountData},
+      {std::nullopt, std::nullopt, "", accountData},
+      {std::nullopt, std::nullopt, "pilot", accountData},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
-    ScopedEnv home("HOME", "/home/pilot");
+    ScopedEnv home("HOME", c.home);
     ScopedEnv dataDir("CONTRAIL_DATA_DIR", c.dataDir);
     ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
-    EXPECT_EQ(DefaultDataFolder(), fs::path(c.expected));
+    const DataFolderChoice choice = DefaultDataFolder();
+    ASSERT_TRUE(choice.folder) << choice.error;
+    EXPECT_EQ(*choice.folder, fs::path(c.expected));
   }
 }
 
@@ -157,6 +173,48 @@ TEST_F(DataFolderTest, ReadsOnlyRegularFilesWithinTheCap) {
   EXPECT_EQ(ReadRegularFile(root_ / "cache/eleven", 10).reason, "larger than 10 bytes");
   EXPECT_EQ(ReadRegularFile(root_ / "cache/eleven", 11).bytes, "eleven byte");
   EXPECT_TRUE(ReadRegularFile(root_ / "cache/missing", 10).missing);
+}
+
+// The window's log once followed a link out of the folder (an outside file's
+// bytes were replaced by the log) and waited for ever on a FIFO.
+TEST_F(DataFolderTest, RewritesOnlyAPlainFileOfItsOwnWithoutWaiting) {
+  DataFolder folder(root_);
+  ASSERT_TRUE(folder.MakeFolder(""));
+  const fs::path outside = scratch_ / "outside.txt";
+  const auto link = [&](const fs::path& f) { fs::create_symlink(outside, f); };
+  const auto fifo = [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); };
+  const auto hardLink = [&](const fs::path& f) { fs::create_hard_link(outside, f); };
+  const auto folderInPlace = [](const fs::path& f) { fs::create_directory(f); };
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+  } cases[] = {
+      {"a link out", link, "it leaves the data folder"},
+      {"a FIFO", fifo, "No such device or address"},
+      {"a second name of an outside file", hardLink, "it has other names"},
+      {"a folder", folderInPlace, "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root_ / "game.log");
+    Spit(outside, "the player's own file");
+    c.make(root_ / "game.log");
+    logged_.clear();
+    EXPECT_FALSE(folder.Rewrite("game.log"));
+    ASSERT_EQ(logged_.errors().size(), 1u);
+    EXPECT_NE(logged_.errors()[0].find(c.reason), std::string::npos) << logged_.errors()[0];
+    EXPECT_EQ(Slurp(outside), "the player's own file");
+  }
+  fs::remove_all(root_ / "game.log");
+  Spit(root_ / "game.log", "the last run's long log");
+  {
+    std::optional<OutputFile> log = folder.Rewrite("game.log");
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->Write("one\n"));
+    EXPECT_TRUE(log->Write("two\n"));
+  }
+  EXPECT_EQ(Slurp(root_ / "game.log"), "one\ntwo\n");
 }
 
 TEST_F(DataFolderTest, ListsEntriesSorted) {

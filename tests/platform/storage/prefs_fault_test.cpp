@@ -16,11 +16,11 @@
 
 #include "platform/storage/data_folder.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/temp_folder.h"
 #include "support/child_process.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/log_capture.h"
-#include "platform/storage/temp_folder.h"
 
 namespace contrail {
 namespace {
@@ -68,6 +68,7 @@ TEST(PrefsFaultTest, AKillDuringRepeatedSavesAlwaysLeavesAFileThatLoads) {
 
     SCOPED_TRACE("round " + std::to_string(round));
     LogCapture logged;
+    RemoveStaleTemporaries(file);  // as the next start does, with the folder to itself
     PreferenceStore store(file);
     store.Load();
     ASSERT_TRUE(logged.errors().empty()) << logged.errors()[0];

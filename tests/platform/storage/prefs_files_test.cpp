@@ -1,6 +1,5 @@
 // What the preference store does with the files it finds and when it writes:
-// files that are not preferences, leftovers of interrupted saves, saves with
-// nothing to save.
+// files that are not preferences, saves with nothing to save.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -59,27 +58,6 @@ TEST_F(PrefsFilesTest, MovesAsideWhatIsNotARegularFileWithinTheCap) {
   }
 }
 
-TEST_F(PrefsFilesTest, RemovesTemporariesOfInterruptedSavesOnLoad) {
-  Spit(file_, R"({"ints": {"a": 1}})");
-  for (const char* name : {".prefs.json.tmp-a1B2c3", ".prefs.json.tmp-ZZZZZZ"})
-    Spit(folder_ / name, "{");
-  // Not ours or not of that form: left alone.
-  for (const char* name :
-       {".saves.json.tmp-a1B2c3", ".prefs.json.tmp-short", "prefs.json.tmp-a1B2c3"})
-    Spit(folder_ / name, "x");
-  fs::create_directory(folder_ / ".prefs.json.tmp-folder");
-
-  PreferenceStore store(file_);
-  store.Load();
-  EXPECT_EQ(store.GetInt("a"), 1);
-  EXPECT_EQ(
-      Entries(folder_),
-      (std::vector<std::string>{".prefs.json.tmp-folder", ".prefs.json.tmp-short",
-                                ".saves.json.tmp-a1B2c3", "prefs.json", "prefs.json.tmp-a1B2c3"}));
-  EXPECT_EQ(logged_.Texts("log").size(), 2u);
-  EXPECT_TRUE(logged_.errors().empty());
-}
-
 // A save with nothing new costs two flushes to disk for nothing; worse, it
 // would overwrite a file changed by hand since the load.
 TEST_F(PrefsFilesTest, SavesOnlyWhenSomethingChanged) {
@@ -107,6 +85,50 @@ TEST_F(PrefsFilesTest, SavesOnlyWhenSomethingChanged) {
   PreferenceStore fresh(folder_ / "new.json");
   EXPECT_TRUE(fresh.Save());
   EXPECT_FALSE(fs::exists(folder_ / "new.json")) << "an untouched empty store writes nothing";
+}
+
+// A 1.1 MB text once made a file the next start refused and moved aside, so
+// the game began again from its first-run save.
+TEST_F(PrefsFilesTest, NeverWritesAFileItWouldRefuseToRead) {
+  const struct {
+    const char* what;
+    std::size_t values, bytesEach;
+    bool allTaken;
+  } cases[] = {
+      {"one text past the cap", 1, kMaxPreferenceBytes + 100'000, false},
+      {"one text just within it", 1, kMaxPreferenceBytes - 200, true},
+      {"many texts that add up past it", 2000, 600, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& name : Entries(folder_)) fs::remove_all(folder_ / name);
+    PreferenceStore store(file_);
+    store.Load();
+    store.SetInt("progress", 1);
+    ASSERT_TRUE(store.Save());
+    logged_.clear();
+    const std::uint64_t failedBefore = FailedSaves();
+    std::size_t taken = 0;
+    for (std::size_t i = 0; i < c.values; ++i) {
+      store.SetString("text" + std::to_string(i), std::string(c.bytesEach, 'x'));
+      if (store.HasKey("text" + std::to_string(i))) ++taken;
+    }
+    EXPECT_EQ(taken == c.values, c.allTaken) << taken;
+    EXPECT_EQ(FailedSaves() - failedBefore, c.values - taken);
+    EXPECT_EQ(logged_.errors().size(), c.values - taken);
+    if (!c.allTaken) {
+      EXPECT_NE(logged_.errors()[0].find("would pass its 1048576-byte limit"), std::string::npos)
+          << logged_.errors()[0];
+    }
+    store.SetInt("progress", 2);  // what comes after is still saved
+    ASSERT_TRUE(store.Save());
+
+    PreferenceStore again(file_);
+    again.Load();
+    EXPECT_EQ(again.GetInt("progress"), 2);
+    EXPECT_EQ(again.Keys().size(), taken + 1);
+    EXPECT_TRUE(CorruptCopies().empty());
+  }
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/storage/temp_folder.h"
 #include "support/files.h"
 #include "support/log_capture.h"
-#include "platform/storage/temp_folder.h"
 #include "support/zip_writer.h"
 
 namespace contrail::testing {
@@ -91,7 +91,7 @@ TEST_F(ZipArchiveTest, AnEntryThatWouldLandOutsideStopsTheWholeArchive) {
 }
 
 TEST_F(ZipArchiveTest, ALinkAlreadyInTheFolderIsNotFollowed) {
-  // Left by something else: libarchive's own guard must refuse to write through it.
+  // Left by something else: the writing must refuse to go through it.
   fs::create_directory_symlink(outside_, folder_ / "pics");
   EXPECT_FALSE(Extract({{"pics/a.png", "png"}}));
   EXPECT_FALSE(logged_.errors().empty());
@@ -119,6 +119,52 @@ TEST_F(ZipArchiveTest, BrokenAndOversizedArchivesAreReportedNotUnpacked) {
     EXPECT_THAT(logged_.errors().front(), HasSubstr("bundle.zip"));
     EXPECT_TRUE(Tree(outside_).empty());
   }
+}
+
+// Without the record that finds its central directory an archive is read as a
+// stream, and the sizes of entries written with a data descriptor are not
+// known before their data: a 31 MB one once froze the game for 50 s while the
+// check inflated it all.
+std::string WithoutCentralDirectory(const std::string& zip) {
+  return zip.substr(0, zip.find("PK\x05\x06"));
+}
+
+TEST_F(ZipArchiveTest, TheCheckCountsTheBytesItInflatesAndWritesNothingPastTheCap) {
+  const std::string streamed =
+      WithoutCentralDirectory(MakeZip({{"a.png", std::string(40'000, 'a')},
+                                       {"b.png", std::string(40'000, 'b')},
+                                       {"c.png", std::string(40'000, 'c')}}));
+  Spit(archive_, streamed);
+  ZipUnpacking capped(archive_, folder_, {.maxUnpackedBytes = 64'000});
+  int steps = 0;
+  while (!capped.Step(16'384)) ++steps;
+  EXPECT_FALSE(capped.succeeded());
+  EXPECT_LE(steps, 5) << "the check stopped at the cap, not at the end";
+  ASSERT_EQ(logged_.errors().size(), 1u);
+  EXPECT_THAT(logged_.errors()[0], HasSubstr("unpacks to more than 64000 bytes"));
+  EXPECT_EQ(Tree(folder_, archive_), std::vector<std::string>{}) << "nothing was written";
+
+  // Within the cap the same stream unpacks whole.
+  logged_.clear();
+  ASSERT_TRUE(ExtractBytes(streamed)) << ::testing::PrintToString(logged_.errors());
+  EXPECT_EQ(Slurp(folder_ / "c.png"), std::string(40'000, 'c'));
+}
+
+// Each step inflates about its budget, so a frame that takes one step never
+// waits for the whole bundle.
+TEST_F(ZipArchiveTest, UnpackingGoesAStepAtATime) {
+  Spit(archive_, MakeZip({{"big.png", std::string(3u << 20, 'x')}, {"small.png", "s"}}));
+  ZipUnpacking unpacking(archive_, folder_);
+  int steps = 1;
+  while (!unpacking.Step()) ++steps;
+  EXPECT_TRUE(unpacking.succeeded());
+  EXPECT_TRUE(unpacking.finished());
+  // Three mebibytes inflated in each pass, a step's budget at a time.
+  const int stepsPerPass = (3 << 20) / static_cast<int>(ZipUnpacking::kStepBytes);
+  EXPECT_GE(steps, 2 * stepsPerPass);
+  EXPECT_LE(steps, 2 * stepsPerPass + 4);
+  EXPECT_EQ(fs::file_size(folder_ / "big.png"), 3u << 20);
+  EXPECT_EQ(Slurp(folder_ / "small.png"), "s");
 }
 
 }  // namespace
