@@ -7,29 +7,37 @@
 
 #include "content/content.h"
 #include "platform/core/log.h"
+#include "platform/core/repeated_lines.h"
 #include "platform/engine.h"
 #include "platform/storage/data_folder.h"
 
 namespace contrail {
 namespace {
 
-// Every line goes to the log file; errors also to standard error, so a
-// failed start is seen in the terminal that started it.
+// Every line goes to the log file, a line repeated every step once with its
+// count; errors also to standard error, at once, so a failed start is seen in
+// the terminal that started it.
 class LogFile {
  public:
   explicit LogFile(const std::filesystem::path& file) : out_(file, std::ios::trunc) {
     if (!out_) std::cerr << "error: cannot write the log " << file.string() << '\n';
     previous_ = log::SetSink([this](std::string_view channel, std::string_view text) {
-      if (out_) out_ << channel << ": " << text << '\n' << std::flush;
+      repeats_.Add(std::string(channel) + ": " + std::string(text));
       if (channel == "error") std::cerr << channel << ": " << text << '\n';
     });
   }
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;
-  ~LogFile() { log::SetSink(std::move(previous_)); }
+  ~LogFile() {
+    log::SetSink(std::move(previous_));
+    repeats_.Flush();
+  }
 
  private:
   std::ofstream out_;
+  RepeatedLines repeats_{[this](std::string_view line) {
+    if (out_) out_ << line << '\n' << std::flush;
+  }};
   log::Sink previous_;
 };
 

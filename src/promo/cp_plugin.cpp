@@ -62,6 +62,7 @@ void CPPlugin::OnCreate() {
 void CPPlugin::OnEnable() {
   if (!inCharge_ || !adButton) return;
   const CPPluginInitializer* initializer = CPPluginInitializer::instance.Get();
+  if (NoContentServer()) return;  // the initializer says so, once
   if (initializer && (initializer->downloadedSuccessfully || initializer->BundleExists())) {
     InitializeImages();
   } else {

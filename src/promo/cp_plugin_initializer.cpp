@@ -46,6 +46,8 @@ bool IsSafeAppId(std::string_view id) {
   return true;
 }
 
+bool NoContentServer() { return engine().settings.Get("content_server").value_or("").empty(); }
+
 std::string CPPluginInitializer::FolderEntry(std::string_view name) {
   return std::string(kFolderName) + "/" + std::string(name);
 }
@@ -66,11 +68,17 @@ void CPPluginInitializer::OnCreate() {
     world().Destroy(object());
     return;
   }
-  InitiaLizeDirectories();
   world().MarkSurvivor(object());
+  off_ = NoContentServer();
+  if (off_) {
+    log::Info("CPK: no content server set; promotion off");
+    return;
+  }
+  InitiaLizeDirectories();
 }
 
 void CPPluginInitializer::OnEnable() {
+  if (off_) return;
   InitiaLizeDirectories();
   if (bundleID.empty() || !inCharge_) return;
   if (BundleExists()) {
@@ -90,7 +98,7 @@ void CPPluginInitializer::InitiaLizeDirectories() {
 void CPPluginInitializer::DeleteFolder() { engine().data.DeleteFolder(kFolderName); }
 
 void CPPluginInitializer::DeleteAndRedownload() {
-  if (bundleID.empty() || !inCharge_) return;
+  if (bundleID.empty() || !inCharge_ || off_) return;
   if (BundleExists()) {
     DeleteFolder();
     InitiaLizeDirectories();
