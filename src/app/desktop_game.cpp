@@ -28,13 +28,11 @@ class LogFile {
   }
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;
-  ~LogFile() {
-    log::SetSink(std::move(previous_));
-    repeats_.Flush();
-  }
+  ~LogFile() { log::SetSink(std::move(previous_)); }
 
  private:
   std::ofstream out_;
+  // Destroyed before out_, writing what it still holds.
   RepeatedLines repeats_{[this](std::string_view line) {
     if (out_) out_ << line << '\n' << std::flush;
   }};
