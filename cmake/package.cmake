@@ -5,16 +5,24 @@
 # which libepoxy opens) are looked up in dpkg's database by their file name.
 # The description is the README's first paragraph.
 
-# The packages holding a library `soname`, as "a | b"; fails the configure
-# when dpkg knows none, since the package would then not run.
+find_program(DPKG_QUERY dpkg-query)
+if(NOT DPKG_QUERY)
+  message(STATUS "No dpkg-query: no Debian package")
+  return()
+endif()
+
+# The packages holding a library `soname`, as "a | b", or "" with a warning
+# when dpkg knows none (a library built by hand): the package would then
+# lack that dependency.
 function(contrail_package_of soname out)
-  execute_process(COMMAND dpkg-query --search "*/${soname}" OUTPUT_VARIABLE found
+  execute_process(COMMAND ${DPKG_QUERY} --search "*/${soname}" OUTPUT_VARIABLE found
     RESULT_VARIABLE failed ERROR_QUIET)
   string(REGEX MATCHALL "(^|\n)[^:,\n]+" names "${found}")
   list(TRANSFORM names STRIP)
   list(REMOVE_DUPLICATES names)
   if(failed OR NOT names)
-    message(FATAL_ERROR "no installed package holds ${soname}")
+    message(WARNING "No installed package holds ${soname}: the .deb will not depend on it")
+    set(names "")
   endif()
   list(JOIN names " | " alternatives)
   set(${out} "${alternatives}" PARENT_SCOPE)
@@ -25,7 +33,9 @@ get_property(opened_sonames GLOBAL PROPERTY CONTRAIL_OPENED_SONAMES)
 set(run_time_depends fonts-dejavu-core)
 foreach(soname IN LISTS opened_sonames ITEMS libGL.so.1)
   contrail_package_of(${soname} package)
-  list(APPEND run_time_depends "${package}")
+  if(package)
+    list(APPEND run_time_depends "${package}")
+  endif()
 endforeach()
 list(JOIN run_time_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
