@@ -17,6 +17,8 @@ packages=(
   # and x11-apps for looking at screenshots.
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri imagemagick x11-apps
+  # The package (scripts/package.sh) and the checks a distribution runs on it.
+  dpkg-dev fakeroot file desktop-file-utils appstream lintian
 )
 
 missing=()

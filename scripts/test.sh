@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test;
+# in CI builds, checks, installs and plays the Debian package (check-package.sh);
 # runs each fuzz target briefly (they have ASan and UBSan built in); then runs
 # the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Set CONTRAIL_QUICK=1 to skip the sanitizer pass.
@@ -18,6 +19,11 @@ run_suite() {
 }
 
 run_suite build
+# The Debian package, installed, played and removed again as a player would:
+# it installs into the system, so only in CI or when asked.
+if [ "${CI:-}" = true ] || [ "${CONTRAIL_PACKAGE_CHECK:-0}" = 1 ]; then
+  scripts/check-package.sh
+fi
 # Each fuzz target for a few seconds, from its seeds: a smoke test of the
 # targets themselves (fuzz/run for longer runs).
 mkdir -p build-fuzz

@@ -38,6 +38,7 @@ constexpr std::string_view kUsage =
     "  --serve-root DIR  let serve hand out folders inside DIR too; repeatable\n"
     "                    (otherwise only the scenario's folder and the\n"
     "                    temporary folder)\n"
+    "  --version         show the version and the build it came from\n"
     "  --help            show this text\n";
 
 bool ParseNumber(std::string_view text, double& value) {
@@ -74,6 +75,7 @@ Parsed Parse(int argc, char** argv, CommandLine& line) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "--help" || arg == "-h") return Parsed::Help;
+    if (arg == "--version") return Parsed::Version;
     if (arg == "--data-dir" && hasValue) {
       line.options.dataFolder = argv[++i];
     } else if (arg == "--serve-root" && hasValue) {

@@ -29,7 +29,7 @@ struct CommandLine {
   int repeat = 1;
 };
 
-enum class Parsed { Run, Help, UsageError, BadSetting };
+enum class Parsed { Run, Help, Version, UsageError, BadSetting };
 
 Parsed Parse(int argc, char** argv, CommandLine& line);
 void PrintUsage(std::ostream& out);

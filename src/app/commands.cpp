@@ -7,6 +7,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/build_identity.h"
+#include "content/game_data.h"
+
 namespace contrail::app {
 
 int RunScenarioFile(const std::filesystem::path& file, RunnerOptions& options) {
@@ -49,8 +52,7 @@ int RunHeadless(CommandLine& line) {
   if (line.command == Command::Autoplay || line.command == Command::Default)
     return RunAutoplay(line);
   if (!line.scenarioFile)
-    return RunScenarioFile(
-        std::filesystem::path(CONTRAIL_SOURCE_DIR) / "scenarios" / "demo.scenario", line.options);
+    return RunScenarioFile(content::FindGameData().folder / "demo.scenario", line.options);
   if (*line.scenarioFile == "-") return RunScenario(std::cin, std::cout, line.options);
   return RunScenarioFile(*line.scenarioFile, line.options);
 }
@@ -61,6 +63,9 @@ int RunProgram(int argc, char** argv, int (*inWindow)(CommandLine&, char** argv)
     case Parsed::Help:
       PrintUsage(std::cout);
       return 0;
+    case Parsed::Version:
+      std::cout << "contrail " << BuildIdentity() << '\n';
+      return 0;
     case Parsed::UsageError:
       PrintUsage(std::cerr);
       return kUsageError;
@@ -68,6 +73,12 @@ int RunProgram(int argc, char** argv, int (*inWindow)(CommandLine&, char** argv)
       return kUsageError;
     case Parsed::Run:
       break;
+  }
+  // Without its data the game cannot draw or play anything: one line, not
+  // an error for every missing file.
+  if (const content::GameDataLookup data = content::FindGameData(); !data.error.empty()) {
+    std::cerr << "error: " << data.error << '\n';
+    return 1;
   }
   return NeedsWindow(line) ? inWindow(line, argv) : RunHeadless(line);
 }

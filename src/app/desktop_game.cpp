@@ -9,6 +9,7 @@
 
 #include "content/content.h"
 #include "platform/core/log.h"
+#include "platform/core/repeated_lines.h"
 #include "platform/engine.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/data_folder_lock.h"
@@ -16,15 +17,15 @@
 namespace contrail {
 namespace {
 
-// Every line goes to the log file; errors also to standard error, so a
-// failed start is seen in the terminal that started it. A log that cannot be
-// opened was reported on standard error; the game plays without it.
+// Every line goes to the log file, a line repeated every step once with its
+// count; errors also to standard error, so a failed start is seen in the
+// terminal that started it. A log that cannot be opened was reported on
+// standard error; the game plays without it.
 class LogFile {
  public:
   explicit LogFile(std::optional<OutputFile> file) : file_(std::move(file)) {
     previous_ = log::SetSink([this](std::string_view channel, std::string_view text) {
-      if (file_ && !file_->Write(std::string(channel) + ": " + std::string(text) + "\n"))
-        file_.reset();
+      repeats_.Add(std::string(channel) + ": " + std::string(text));
       if (channel == "error") std::cerr << channel << ": " << text << '\n';
     });
   }
@@ -34,6 +35,10 @@ class LogFile {
 
  private:
   std::optional<OutputFile> file_;
+  // Destroyed before file_, writing what it still holds.
+  RepeatedLines repeats_{[this](std::string_view line) {
+    if (file_ && !file_->Write(std::string(line) + "\n")) file_.reset();
+  }};
   log::Sink previous_;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "content/game_data.h"
 #include "content/initial_save.h"
 #include "content/level_button.h"
 #include "content/planes.h"
@@ -58,6 +59,6 @@ void InstallMenuAssets(Resources& resources, const std::filesystem::path& pictur
   AddSprite(resources, pictureFolder, "UI/TargetLock");
 }
 
-std::filesystem::path ShippedPictureFolder() { return CONTRAIL_ASSET_DIR; }
+std::filesystem::path ShippedPictureFolder() { return FindGameData().folder; }
 
 }  // namespace contrail::content

@@ -19,7 +19,8 @@ namespace contrail::content {
 // goes on without that picture.
 void InstallMenuAssets(Resources& resources, const std::filesystem::path& pictureFolder);
 
-// The picture files that ship with the game (the source tree's assets/).
+// The picture files that ship with the game: the game data folder
+// (content/game_data.h), empty when it is missing.
 std::filesystem::path ShippedPictureFolder();
 
 }  // namespace contrail::content

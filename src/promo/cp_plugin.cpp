@@ -60,7 +60,7 @@ void CPPlugin::OnCreate() {
 }
 
 void CPPlugin::OnEnable() {
-  if (!inCharge_ || !adButton) return;
+  if (!inCharge_ || !adButton || NoContentServer()) return;  // the initializer says why, once
   const CPPluginInitializer* initializer = CPPluginInitializer::instance.Get();
   if (initializer && (initializer->downloadedSuccessfully || initializer->BundleExists())) {
     InitializeImages();

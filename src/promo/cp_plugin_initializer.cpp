@@ -49,6 +49,8 @@ bool IsSafeAppId(std::string_view id) {
   return true;
 }
 
+bool NoContentServer() { return engine().settings.Get("content_server").value_or("").empty(); }
+
 std::string CPPluginInitializer::FolderEntry(std::string_view name) {
   return std::string(kFolderName) + "/" + std::string(name);
 }
@@ -71,11 +73,17 @@ void CPPluginInitializer::OnCreate() {
   }
   // Only a program with the folder to itself may take it for a leftover.
   if (engine().lock && engine().lock->held()) engine().data.DeleteFolder(kIncomingFolderName);
-  InitiaLizeDirectories();
   world().MarkSurvivor(object());
+  off_ = NoContentServer();
+  if (off_) {
+    log::Info("CPK: no content server set; promotion off");
+    return;
+  }
+  InitiaLizeDirectories();
 }
 
 void CPPluginInitializer::OnEnable() {
+  if (off_) return;
   InitiaLizeDirectories();
   if (bundleID.empty() || !inCharge_) return;
   if (BundleExists()) {
@@ -95,7 +103,7 @@ void CPPluginInitializer::InitiaLizeDirectories() {
 void CPPluginInitializer::DeleteFolder() { engine().data.DeleteFolder(kFolderName); }
 
 void CPPluginInitializer::DeleteAndRedownload() {
-  if (bundleID.empty() || !inCharge_) return;
+  if (bundleID.empty() || !inCharge_ || off_) return;
   if (BundleExists()) {
     DeleteFolder();
     InitiaLizeDirectories();

@@ -2,7 +2,9 @@
 // Fetches the cross-promotion bundle: a zip named after the game's own
 // application identifier, downloaded from the content server into the folder
 // "CP Plugin" of the data folder and unpacked there. Failed downloads are
-// retried after a delay, without limit. Lives on one object with the
+// retried after a delay, without limit. With no content server set (the stock
+// settings) the promotion is off: one line says so, nothing is fetched and
+// the button stays hidden. Lives on one object with the
 // UpdateManager that asks for a fresh bundle once a week; that object survives
 // scene loads.
 #include <optional>
@@ -27,6 +29,9 @@ std::optional<Store> StoreFromName(std::string_view name);
 // Whether `id` may become part of a file name and an address: 1 to 200
 // letters, digits, '.', '_' and '-'.
 bool IsSafeAppId(std::string_view id);
+
+// No content server is set (the stock settings): the promotion is off.
+bool NoContentServer();
 
 class CPPluginInitializer : public Component {
  public:
@@ -71,6 +76,8 @@ class CPPluginInitializer : public Component {
 
   // A copy that found another in charge does no work while it waits to go.
   bool inCharge_ = false;
+  // NoContentServer() when it was made: off for the rest of the run.
+  bool off_ = false;
 };
 
 }  // namespace contrail

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,8 +68,8 @@ class InputProbe : public Component {
 void BuildHangar(World& world) {
   const Date today = engine().calendar.Today();
   log::Info("today " + std::to_string(today.year) + "-" + std::to_string(today.month) + "-" +
-            std::to_string(today.day) + ", content from " +
-            engine().settings.Get("content_server").value_or("?"));
+            std::to_string(today.day) + ", content from \"" +
+            engine().settings.Get("content_server").value_or("?") + "\"");
   SceneObject& hud = world.CreateObject("Hud");
   hud.AddComponent<Beacon>();
   hud.AddComponent<InputProbe>();
@@ -134,7 +135,7 @@ show time
 0 pref: Pilot = "Ace  Rider"
 0 pref: Volume = 0.3
 0 scene: Hangar 9
-0 log: today 2024-2-29, content from https://promo.contrail.invalid/
+0 log: today 2024-2-29, content from ""
 0 scene: Hangar 9
 3 time: scale=1 game=0.05 real=0.05
 3 active: Hidden = false
@@ -235,7 +236,7 @@ TEST(ScenarioRunner, RestartKeepsTheDeviceAndCountsFramesOn) {
   EXPECT_THAT(run.lines, Contains(R"(2 pref: Pilot = "Ace")"));
   // The date and the served address outlive the program.
   const auto today =
-      MatchesRegex(R"([0-9]+ log: today 2030-1-31, content from http://127\.0\.0\.1:[0-9]+/)");
+      MatchesRegex(R"([0-9]+ log: today 2030-1-31, content from "http://127\.0\.0\.1:[0-9]+/")");
   std::vector<std::string> todays;
   for (const std::string& line : run.lines)
     if (::testing::Value(line, today)) todays.push_back(line.substr(line.find(' ')));
@@ -275,9 +276,10 @@ TEST(ScenarioRunner, ABadStartingSettingFailsBeforeAnyLine) {
   EXPECT_EQ(run.lines.back(), R"(fail: cannot start the game: bad setting "volume=11")");
 }
 
-int RunBinary(const std::string& arguments, const fs::path& output) {
+int RunBinary(const std::string& arguments, const fs::path& output,
+              const std::string& environment = "") {
   const std::string command =
-      std::string("'") + CONTRAIL_BINARY + "' " + arguments + " >'" + output.string() + "' 2>&1";
+      environment + "'" + CONTRAIL_BINARY + "' " + arguments + " >'" + output.string() + "' 2>&1";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -297,6 +299,23 @@ TEST(ContrailBinary, ExitsWithTheScenarioStatusOrTwoOnMisuse) {
   EXPECT_EQ(RunBinary("scenario", output), 2);
   EXPECT_EQ(RunBinary("--set nonsense=1 scenario -", output), 2);
   EXPECT_EQ(RunBinary("scenario '" + (folder / "missing").string() + "'", output), 1);
+}
+
+std::string Printed(const fs::path& output) {
+  std::ifstream in(output);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(ContrailBinary, SaysItsVersionAndWithoutItsDataStopsWithOneLine) {
+  const TempFolder temp("contrail-binary-test");
+  const fs::path output = temp.path() / "out.txt";
+  EXPECT_EQ(RunBinary("--version", output), 0);
+  EXPECT_THAT(Printed(output), ::testing::MatchesRegex("contrail [0-9]+\\.[0-9]+\\.[0-9]+ "
+                                                       "\\(commit [^,]+, [^,]+, [^)]+\\)\n"));
+
+  const std::string missing = (temp.path() / "no-data").string();
+  EXPECT_EQ(RunBinary("demo", output, "CONTRAIL_ASSET_DIR='" + missing + "' "), 1);
+  EXPECT_EQ(Printed(output), "error: CONTRAIL_ASSET_DIR names no folder: " + missing + "\n");
 }
 
 TEST(ContrailBinary, WindowOptionsAreCheckedBeforeAnyWindowOpens) {

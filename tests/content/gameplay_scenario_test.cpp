@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "support/offline_promotion.h"
 #include "support/scenario_play.h"
 
 namespace contrail::testing {
@@ -45,7 +44,7 @@ std::vector<std::string> Effects(const std::vector<std::string>& lines) {
 TEST(LevelScenario, PauseFreezesTheLevelResumeRunsItAndTheMenuIsOneButtonAway) {
   const Played run = PlayLevelScenario("level-pause.scenario");
   ASSERT_EQ(run.status, 0) << run.lines.back();
-  EXPECT_THAT(WithoutOfflinePromotion(Matching(run.lines, "error:")), IsEmpty());
+  EXPECT_THAT(Matching(run.lines, "error:"), IsEmpty());
 
   const std::vector<std::string> level = Between(run.lines, "scene: GamePlay 2", "");
   EXPECT_THAT(level, Contains("log: playing level 0"));
@@ -78,7 +77,7 @@ TEST(LevelScenario, PauseFreezesTheLevelResumeRunsItAndTheMenuIsOneButtonAway) {
 TEST(LevelScenario, ACrashFailsTheLevel) {
   const Played run = PlayLevelScenario("level-crash.scenario");
   ASSERT_EQ(run.status, 0) << run.lines.back();
-  EXPECT_THAT(WithoutOfflinePromotion(Matching(run.lines, "error:")), IsEmpty());
+  EXPECT_THAT(Matching(run.lines, "error:"), IsEmpty());
 
   const std::vector<std::string> level = Between(run.lines, "scene: GamePlay 2", "scene: Menu 1");
   const std::vector<std::string> ending = Between(level, "log: Trainer destroyed", "");
@@ -97,7 +96,7 @@ TEST(LevelScenario, ACrashFailsTheLevel) {
 TEST(LevelScenario, ACompletedLevelOpensTheNextOneInTheGrid) {
   const Played run = PlayLevelScenario("level-1-coastal-strike.scenario");
   ASSERT_EQ(run.status, 0) << run.lines.back();
-  EXPECT_THAT(WithoutOfflinePromotion(Matching(run.lines, "error:")), IsEmpty());
+  EXPECT_THAT(Matching(run.lines, "error:"), IsEmpty());
 
   const std::vector<std::string> before = Between(run.lines, "scene: Menu 1", "scene: GamePlay 2");
   EXPECT_THAT(before, Contains("active: lockedImage = true"));

@@ -21,7 +21,6 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/on_screen_controls.h"
 #include "support/engine_test.h"
-#include "support/offline_promotion.h"
 
 namespace contrail::testing {
 namespace {
@@ -64,7 +63,7 @@ TEST_F(GamePlaySceneTest, EachPickFliesItsLevelWithItsPlaneFollowedByTheCamera) 
     EXPECT_EQ(world().FindFirst<Minimap>()->target, controller->Vehicle[plane]);
     ASSERT_NE(Camera::Main(world()), nullptr);
     EXPECT_EQ(world().FindWithTag("Player"), &Plane(plane));
-    const auto errors = WithoutOfflinePromotion(logged.errors());
+    const auto errors = logged.errors();
     EXPECT_TRUE(errors.empty()) << errors.front();
   }
 }
@@ -148,7 +147,7 @@ TEST_F(GamePlaySceneTest, EveryLevelFliesWithoutAFault) {
     engine->input.SetButton("ChaseBool", false);
     engine->input.SetButton("FireBool", true);
     Frames(20 * 60);
-    const auto errors = WithoutOfflinePromotion(logged.errors());
+    const auto errors = logged.errors();
     EXPECT_TRUE(errors.empty()) << errors.front();
   }
 }

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <string>
 
-#include "support/offline_promotion.h"
 #include "support/scenario_play.h"
 
 namespace contrail::testing {
@@ -46,7 +45,7 @@ TEST_P(KeyboardPlay, ALevelIsFinishedByKeysAloneWithTheHudHiddenBehindItsEnd) {
   EXPECT_THAT(NonKeyCommands(file), IsEmpty());
   const Played run = PlayFile(file);
   ASSERT_EQ(run.status, 0) << run.lines.back();
-  EXPECT_THAT(WithoutOfflinePromotion(Matching(run.lines, "error:")), IsEmpty());
+  EXPECT_THAT(Matching(run.lines, "error:"), IsEmpty());
   EXPECT_THAT(run.lines, Contains(std::string("active: ") + GetParam().endPanel + " = true"));
   EXPECT_THAT(run.lines, Contains("active: Pause = false"));
   EXPECT_THAT(Matching(run.lines, "music: LevelFailed"), IsEmpty());

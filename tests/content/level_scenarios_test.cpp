@@ -8,7 +8,6 @@
 #include <string>
 
 #include "content/initial_save.h"
-#include "support/offline_promotion.h"
 #include "support/scenario_play.h"
 
 namespace contrail::testing {
@@ -45,7 +44,7 @@ TEST_P(LevelPlaythrough, EndsOnTheCompletePanelWithEveryEnemyDown) {
   const int level = GetParam();
   const Played run = PlayLevel(kFiles[level]);
   ASSERT_EQ(run.status, 0) << run.lines.back();
-  EXPECT_THAT(WithoutOfflinePromotion(Matching(run.lines, "error:")), IsEmpty());
+  EXPECT_THAT(Matching(run.lines, "error:"), IsEmpty());
 
   const std::vector<std::string> ending = Between(run.lines, "music: LevelComplete", "");
   EXPECT_THAT(ending, Contains("active: levelCompleteMenu = true"));
@@ -64,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(ShippedMissions, LevelPlaythrough, ::testing::Range(1, 
 TEST(LevelPlaythrough, FlightSchoolTeachesItsSevenLessonsAndOpensTheFirstMission) {
   const Played run = PlayLevel("level-0-flight-school.scenario");
   ASSERT_EQ(run.status, 0) << run.lines.back();
-  EXPECT_THAT(WithoutOfflinePromotion(Matching(run.lines, "error:")), IsEmpty());
+  EXPECT_THAT(Matching(run.lines, "error:"), IsEmpty());
   const std::vector<std::string> level = Between(run.lines, "scene: GamePlay 2", "");
   for (const char* done :
        {"log: ***********", "active: TutorialEnemy = true", "log: balloon Completed",

@@ -108,7 +108,8 @@ TEST(MenuAssetsTest, AMissingOrBrokenPictureIsLoggedAndLeftOutAndTheRestStillLoa
 TEST(MenuAssetsTest, EveryShippedPictureDecodesTheSameThroughBothDecoders) {
   LogCapture logged;
   int pictures = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(content::ShippedPictureFolder())) {
+  for (const auto& entry : fs::recursive_directory_iterator(
+           content::ShippedPictureFolder(), fs::directory_options::follow_directory_symlink)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".png") continue;
     SCOPED_TRACE(entry.path().string());
     const std::string name = entry.path().filename().string();

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "support/offline_promotion.h"
 #include "support/scenario_play.h"
 
 namespace contrail::testing {
@@ -22,7 +21,7 @@ TEST(MenuScenario, AFreshDeviceChoosesPlaneSkinAndLevelAndFlies) {
   ASSERT_TRUE(file);
   const Played run = Play(file);
   ASSERT_EQ(run.status, 0) << run.lines.back();
-  EXPECT_TRUE(WithoutOfflinePromotion(Matching(run.lines, "error:")).empty());
+  EXPECT_TRUE(Matching(run.lines, "error:").empty());
 
   // From the menu's arrival to the level: one interstitial per screen, and
   // after each switch the button's click.

@@ -28,7 +28,6 @@
 #include "platform/ui/widget_lookup.h"
 #include "platform/ui/widgets.h"
 #include "support/engine_test.h"
-#include "support/offline_promotion.h"
 
 namespace contrail::testing {
 namespace {
@@ -114,7 +113,7 @@ TEST_F(MenuSceneTest, ThePlayersPicksReachTheSelectionManagerThePlaneAndTheLevel
   EXPECT_EQ(content::PlaneMaterial(2)->GetTexture("_EmissionMap"), nullptr);
   EXPECT_EQ(Interstitials(), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(world().activeSceneName(), "GamePlay");
-  EXPECT_TRUE(testing::WithoutOfflinePromotion(logged.errors()).empty());
+  EXPECT_THAT(logged.errors(), ::testing::IsEmpty());
 }
 
 // Each plane the carousels show stands wholly in the hangar camera's view

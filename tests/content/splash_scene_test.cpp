@@ -17,7 +17,6 @@
 #include "promo/cp_plugin_initializer.h"
 #include "promo/update_manager.h"
 #include "support/engine_test.h"
-#include "support/offline_promotion.h"
 
 namespace contrail::testing {
 namespace {
@@ -75,7 +74,7 @@ TEST_F(SplashSceneTest, AFreshStartReachesTheMenuWithTheGameManagerAndDefaults) 
   EXPECT_EQ(SoundManager::Instance(), nullptr);  // the splash's own, gone with it
   EXPECT_TRUE(engine->audio.paused());           // sound is off until the player turns it on
   EXPECT_EQ(engine->prefs.Keys().size(), 20u);   // the nineteen defaults and the save
-  EXPECT_TRUE(WithoutOfflinePromotion(logged.errors()).empty());
+  EXPECT_TRUE(logged.errors().empty());
 
   // The promotion download goes on in the menu, its refresh bound.
   CPPluginInitializer* promotion = CPPluginInitializer::instance.Get();

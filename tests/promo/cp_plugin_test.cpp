@@ -194,6 +194,26 @@ TEST_F(CPPluginTest, WithoutPicturesTheButtonStaysHiddenUntilABundleArrives) {
   EXPECT_EQ(Picture(), "A");
 }
 
+TEST_F(CPPluginTest, WithNoContentServerThePromotionIsOffAndSaysSoOnce) {
+  // Even a bundle from an earlier run with a server stays unused.
+  Unpacked({{"A.png", PngBytes(2, 2, 20)}});
+  engine->settings.Set("content_server", "");
+  logged.clear();
+  CPPlugin& plugin = MakeButton();
+  CPPluginInitializer& initializer = *CPPluginInitializer::instance.Get();
+  plugin.ShowAdButton();
+  initializer.DeleteAndRedownload();
+  Frames(3 * 60 * 60);  // three minutes: past any retry
+  plugin.SetEnabled(false);
+  plugin.SetEnabled(true);
+  plugin.ShowAdButton();
+  EXPECT_FALSE(Shown());
+  EXPECT_EQ(server.hits(), 0);
+  EXPECT_TRUE(logged.errors().empty());
+  EXPECT_EQ(logged.Count("log: CPK: no content server set; promotion off"), 1);
+  EXPECT_EQ(logged.Count("log: ************* CPK: Downloading"), 0);
+}
+
 TEST_F(CPPluginTest, AnUndecodablePictureLeavesTheButtonReadyWithoutOne) {
   Unpacked({{"broken.png", "\x89PNG but not really"}});
   logged.clear();

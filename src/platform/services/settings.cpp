@@ -5,9 +5,10 @@
 namespace contrail {
 
 // Placeholders: the operator points these at real servers and store pages.
+// No content server: the cross-promotion stays off until one is set.
 const std::vector<std::pair<std::string, std::string>>& Settings::Defaults() {
   static const std::vector<std::pair<std::string, std::string>> defaults = {
-      {"content_server", "https://promo.contrail.invalid/"},
+      {"content_server", ""},
       {"app_id", "contrail"},
       {"rate_url", "https://store.contrail.invalid/app/contrail"},
       {"more_games_url", "https://store.contrail.invalid/publisher"},

@@ -17,7 +17,7 @@ class SettingsTest : public ::testing::Test {
 
 TEST_F(SettingsTest, StartsAtTheDocumentedDefaults) {
   const std::vector<std::pair<std::string, std::string>> documented = {
-      {"content_server", "https://promo.contrail.invalid/"},
+      {"content_server", ""},
       {"app_id", "contrail"},
       {"rate_url", "https://store.contrail.invalid/app/contrail"},
       {"more_games_url", "https://store.contrail.invalid/publisher"},
