@@ -54,7 +54,10 @@ glm::vec2 MouseFlightStick(glm::vec2 at) {
 }
 
 std::string KeySuffix(const KeyboardControls& keys, std::string_view control) {
-  const std::string key = keys.KeyFor(control);
+  std::string key = keys.KeyFor(control);
+  // Either Shift does: the caption says which key, not which side.
+  for (const std::string_view side : {"Left ", "Right "})
+    if (key.starts_with(side)) key.erase(0, side.size());
   return key.empty() ? std::string() : "  " + key;
 }
 

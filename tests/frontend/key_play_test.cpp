@@ -65,6 +65,7 @@ TEST(KeyPlayTest, MouseFlightSteersTowardThePointerAndCaptionsNameTheirKeys) {
   const KeyboardControls keys(ControlSettings::Defaults());
   EXPECT_EQ(KeySuffix(keys, "FireBool"), "  Space");
   EXPECT_EQ(KeySuffix(keys, "Ignition"), "  I");
+  EXPECT_EQ(KeySuffix(keys, "Boost"), "  Shift") << "either side's";
   EXPECT_EQ(KeySuffix(keys, "ThrottleUp"), "  R") << "the shortest of its keys";
   EXPECT_EQ(KeySuffix(keys, "NoSuchControl"), "");
 }
