@@ -65,7 +65,10 @@ NOTES = (
     "benchmarks run minutes apart, so on a machine shared with other work the share moves by\n"
     "many points from one page to the next. `BM_TrialGround/S` is a new player's run (chase on,\n"
     "fire held) against three AI planes of skill S/100, over 20 seeds of at most 120 s of game\n"
-    "time. `BM_DesktopFlightFrame` draws the flight range at 1280 × 720 with the gun firing,\n"
+    "time. `BM_ChaseSweep/L` flies mission level L by keys, pressing Chase and holding Fire\n"
+    "at one moment of 0, 5, ... 60 s after the first task's OK, and pulling the stick back for\n"
+    "2 s whenever the pull-up sign shows; it counts crashes into the ground, not time.\n"
+    "`BM_DesktopFlightFrame` draws the flight range at 1280 × 720 with the gun firing,\n"
     "without waiting for the display; `bench/run` lends it Xvfb where there is no display, so\n"
     "Mesa's software renderer draws.\n"
     "\n"
@@ -207,6 +210,19 @@ def main(report_path, out_path):
         clear = b["median_clear_s"]
         cleared = f"{clear:.1f} s median" if clear >= 0 else "never all cleared"
         row(f"`{name}`", what, "none set", f"{b['kill_rate']:.2f}, {cleared}")
+    for name in sorted((n for n in found if n.startswith("BM_ChaseSweep/")),
+                       key=lambda n: int(n.split("/")[1])):
+        done.add(name)
+        b = found[name]
+        level = int(name.split("/")[1])
+        what = (f"level {level}: chase and fire pressed every 5 s from 0 to 60 s, "
+                "pulling up 2 s at each pull-up sign")
+        if failure(b):
+            row(f"`{name}`", what, "0 crashes", f"not measured ({failure(b)})")
+            continue
+        row(f"`{name}`", what, "0 crashes",
+            f"{b['crashes']:.0f} crashes in {b['runs']:.0f} runs ({b['won']:.0f} won, "
+            f"{b['shot_down']:.0f} shot down)", b["crashes"] == 0)
     desktop = found.get("BM_DesktopFlightFrame")
     if desktop:
         done.add("BM_DesktopFlightFrame")
