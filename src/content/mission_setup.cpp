@@ -5,6 +5,7 @@
 #include "missions/level_flow.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/ui/key_navigation.h"
 #include "platform/ui/widgets.h"
 
 namespace contrail::content {
@@ -23,7 +24,10 @@ LevelFlow& AddLevelFlow(LevelContext& level, glm::vec3 start, float yawDegrees,
   flow.TaskDetailText = panel.text;
   panel.ok->onClick.AddListener(Call(flow, &LevelFlow::okeyObj));
   AddButton(level.world, "ShowTaskDetail", MissionCanvas(level), "Objective",
-            Call(flow, &LevelFlow::ShowTaskDetail, 0));
+            Call(flow, &LevelFlow::ShowTaskDetail, 0))
+      .object()
+      .AddComponent<ControlShortcut>()
+      .control = "Objective";
 
   for (const Task& task : tasks) {
     flow.TaskParent.push_back(task.group);

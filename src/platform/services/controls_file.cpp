@@ -17,7 +17,7 @@ namespace {
 // The controls a key may hold: the game's virtual controls and the stick's directions.
 constexpr std::string_view kControls[] = {
     "FireBool", "ChaseBool",  "Boost",        "Brake",   "YawLeft",   "YawRight",  "ThrottleUp",
-    "ThrottleDown", "Ignition", "StickUp", "StickDown", "StickLeft", "StickRight"};
+    "ThrottleDown", "Ignition", "Objective", "StickUp", "StickDown", "StickLeft", "StickRight"};
 
 // Keys by the window system's names that are not a single character.
 constexpr std::string_view kNamedKeys[] = {
@@ -107,7 +107,8 @@ ControlSettings ControlSettings::Defaults() {
             {"Q", "YawLeft"},        {"E", "YawRight"},
             {"R", "ThrottleUp"},     {"PageUp", "ThrottleUp"},
             {"F", "ThrottleDown"},   {"PageDown", "ThrottleDown"},
-            {"B", "Brake"},          {"I", "Ignition"}};
+            {"B", "Brake"},          {"I", "Ignition"},
+            {"O", "Objective"}};
   return s;
 }
 

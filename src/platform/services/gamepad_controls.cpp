@@ -56,6 +56,8 @@ std::string_view ButtonForPad(PadButton button) {
       return "Boost";
     case PadButton::Y:
       return "Ignition";
+    case PadButton::DpadLeft:
+      return "Objective";
     case PadButton::LeftShoulder:
       return "YawLeft";
     case PadButton::RightShoulder:
