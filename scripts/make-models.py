@@ -73,22 +73,77 @@ def fin(model, z_back, root_chord, tip_back, tip_chord, height, thick):
     model.add(points, faces)
 
 
-def plane():
+def box(model, x0, x1, y0, y1, z0, z1):
+    points = [(x, y, z) for z in (z0, z1) for y in (y0, y1) for x in (x0, x1)]
+    faces = [[0, 2, 3, 1], [4, 5, 7, 6], [0, 1, 5, 4], [2, 6, 7, 3], [0, 4, 6, 2], [1, 3, 7, 5]]
+    model.add(points, faces)
+
+
+def mirrored_slab(model, root_z, root_chord, tip_z, tip_chord, x0, x1, y0, y1, thick):
+    slab(model, root_z, root_chord, tip_z, tip_chord, x0, x1, y0, y1, thick)
+    slab(model, root_z, root_chord, tip_z, tip_chord, -x0, -x1, y0, y1, thick)
+
+
+def trainer():
+    """A propeller trainer: a round nose with a spinner and two blades,
+    straight wings of long chord, a tall tandem canopy and fixed wheels."""
     m = Model()
-    # Fuselage, tail (z = -4.5) to nose (z = 4.5).
-    loft(m, [ring(-4.5, 0.15, 0.2, 0.3), ring(-3.0, 0.45, 0.5, 0.15), ring(0.0, 0.7, 0.75),
-             ring(2.5, 0.65, 0.7), ring(3.8, 0.45, 0.45), ring(4.5, 0.12, 0.12)])
-    # Canopy on top, ahead of the wing.
-    loft(m, [ring(0.2, 0.05, 0.05, 0.7, 6), ring(0.9, 0.4, 0.45, 0.7, 6),
-             ring(2.0, 0.35, 0.35, 0.65, 6), ring(2.6, 0.05, 0.05, 0.6, 6)])
-    # Main wings, slightly swept and raised at the tips.
-    slab(m, -0.8, 2.6, -1.6, 1.2, 0.6, 5.0, -0.1, 0.35, 0.1)
-    slab(m, -0.8, 2.6, -1.6, 1.2, -0.6, -5.0, -0.1, 0.35, 0.1)
-    # Tailplane and fin.
-    slab(m, -4.4, 1.3, -4.6, 0.7, 0.2, 1.9, 0.2, 0.25, 0.05)
-    slab(m, -4.4, 1.3, -4.6, 0.7, -0.2, -1.9, 0.2, 0.25, 0.05)
-    fin(m, -4.5, 1.6, -4.9, 0.8, 2.0, 0.08)
-    m.write("Plane", "A low-poly fighter, 9 m long, 10 m span")
+    loft(m, [ring(-4.2, 0.12, 0.18, 0.35), ring(-2.5, 0.4, 0.5, 0.2), ring(0.0, 0.75, 0.8),
+             ring(2.2, 0.8, 0.8), ring(3.2, 0.7, 0.7), ring(3.5, 0.35, 0.35)])
+    loft(m, [ring(3.5, 0.3, 0.3, 0.0, 6), ring(3.9, 0.2, 0.2, 0.0, 6), ring(4.2, 0.03, 0.03, 0.0, 6)])
+    box(m, -0.12, 0.12, -1.6, 1.6, 3.6, 3.7)  # the propeller, blades up and down
+    loft(m, [ring(-1.2, 0.05, 0.05, 0.75, 6), ring(-0.6, 0.45, 0.55, 0.75, 6),
+             ring(1.4, 0.45, 0.55, 0.75, 6), ring(2.1, 0.05, 0.05, 0.7, 6)])
+    mirrored_slab(m, -0.2, 2.2, 0.0, 1.5, 0.6, 5.2, -0.45, -0.15, 0.12)
+    mirrored_slab(m, -4.2, 1.1, -4.1, 0.7, 0.15, 1.9, 0.3, 0.35, 0.05)
+    fin(m, -4.3, 1.5, -4.4, 0.9, 1.9, 0.08)
+    for side in (-1, 1):  # fixed wheels on struts
+        box(m, side * 1.25 - 0.06, side * 1.25 + 0.06, -1.6, -0.6, 1.3, 1.45)
+        box(m, side * 1.25 - 0.12, side * 1.25 + 0.12, -2.0, -1.4, 1.1, 1.7)
+    m.write("Trainer", "A propeller trainer, 8.6 m long, 10.4 m span, fixed wheels")
+
+
+def interceptor():
+    """A slender jet fighter: a long pointed nose, a clipped delta wing far
+    back, one tall swept fin and a low canopy."""
+    m = Model()
+    loft(m, [ring(-5.0, 0.45, 0.45, 0.05), ring(-3.5, 0.6, 0.6, 0.1), ring(0.0, 0.65, 0.65),
+             ring(2.5, 0.5, 0.5), ring(4.2, 0.3, 0.3), ring(5.8, 0.04, 0.04)])
+    loft(m, [ring(0.8, 0.04, 0.04, 0.55, 6), ring(1.5, 0.3, 0.32, 0.55, 6),
+             ring(2.7, 0.25, 0.25, 0.45, 6), ring(3.4, 0.04, 0.04, 0.35, 6)])
+    # The delta: a long root and a short tip well aft, thin.
+    mirrored_slab(m, -4.4, 5.4, -4.3, 1.0, 0.55, 4.2, -0.1, -0.2, 0.08)
+    # Intakes beside the cockpit.
+    for side in (-1, 1):
+        box(m, side * 0.55 - 0.22, side * 0.55 + 0.22, -0.45, 0.15, -1.0, 1.2)
+    fin(m, -5.0, 2.6, -5.6, 0.9, 2.6, 0.07)
+    m.write("Interceptor", "A delta-wing interceptor, 11.4 m long, 8.4 m span")
+
+
+def brawler():
+    """A heavy twin-engined fighter: a wide flat body, two engine pods,
+    broad swept wings with weapons under them, twin canted fins, canards."""
+    m = Model()
+    loft(m, [ring(-4.5, 1.0, 0.35, 0.1), ring(-2.5, 1.3, 0.55, 0.1), ring(0.5, 1.0, 0.7, 0.1),
+             ring(3.0, 0.7, 0.6), ring(4.8, 0.4, 0.4), ring(6.0, 0.06, 0.06)])
+    for side in (-1, 1):
+        loft(m, [ring(-5.2, 0.45, 0.45, -0.05, 8), ring(-4.4, 0.55, 0.55, -0.05, 8),
+                 ring(1.5, 0.55, 0.55, -0.05, 8), ring(2.2, 0.4, 0.4, -0.05, 8)])
+        m.vertices[-32:] = [(x + side * 1.35, y, z) for x, y, z in m.vertices[-32:]]
+    loft(m, [ring(1.6, 0.05, 0.05, 0.7, 6), ring(2.3, 0.42, 0.45, 0.7, 6),
+             ring(3.6, 0.35, 0.35, 0.6, 6), ring(4.3, 0.05, 0.05, 0.5, 6)])
+    mirrored_slab(m, -3.6, 4.6, -4.6, 1.4, 1.6, 6.6, 0.1, 0.0, 0.12)
+    mirrored_slab(m, 2.6, 1.2, 2.3, 0.5, 0.8, 2.4, 0.3, 0.35, 0.05)  # canards
+    mirrored_slab(m, -5.4, 1.6, -5.8, 0.9, 1.6, 3.6, 0.0, -0.1, 0.05)  # tailplanes
+    for side in (-1, 1):
+        fin_at = len(m.vertices)
+        fin(m, -5.2, 2.0, -5.8, 1.0, 2.3, 0.07)
+        # Set on the engines, leaning out.
+        m.vertices[fin_at:] = [(x + side * (1.35 + 0.35 * (y - 0.3)), y + 0.2, z)
+                               for x, y, z in m.vertices[fin_at:]]
+        for x in (3.4, 5.0):  # missiles under the wings
+            box(m, side * x - 0.12, side * x + 0.12, -0.45, -0.2, -2.0, 0.6)
+    m.write("Brawler", "A heavy twin-engined fighter, 11.8 m long, 13.2 m span")
 
 
 def ring_gate():
@@ -109,5 +164,7 @@ def ring_gate():
 
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
-    plane()
+    trainer()
+    interceptor()
+    brawler()
     ring_gate()

@@ -2,7 +2,7 @@
 """Draws the game's small pictures into assets/ as PNG files.
 
 Skin textures (one per plane and skin), level pictures (one per level), the
-lock picture and the target lock's sight. The files are committed; run this again after changing a
+lock picture, the coin and the target lock's sight. The files are committed; run this again after changing a
 picture here. Only the standard library is used.
 
     python3 scripts/make-pictures.py [ASSET_DIR]
@@ -14,10 +14,15 @@ import zlib
 
 SIZE = 64
 
-# Base colour of each plane's paint, in plane order.
-PLANES = [(214, 196, 60), (70, 110, 180), (110, 120, 80)]
-# Skin 0 plain with a nose band, 1 stripes, 2 checks.
-SKINS = ["plain", "stripes", "checks"]
+# Each plane's paint, in plane order: its base colour and its accent.
+PLANES = [((232, 200, 48), (200, 40, 36)), ((70, 110, 180), (30, 60, 200)),
+          ((110, 120, 80), (62, 62, 72))]
+# Skin 0 "Factory": the base with an accent nose and wingtips; 1 "Racing
+# stripes": white with broad accent stripes; 2 "Splinter camo": angular
+# patches of earth and olive among the base colour. Row 0 is the nose (the models' textures are
+# laid over them from above, nose at the top).
+SKINS = ["factory", "stripes", "camo"]
+CAMO = [(96, 104, 70), (146, 132, 98), (58, 64, 52)]
 # Level pictures by image name, in level order: sky, ground, sun or moon.
 LEVELS = [
     ("flight_school", (150, 200, 240), (90, 160, 70), (250, 230, 120)),
@@ -53,16 +58,33 @@ def shade(colour, factor):
     return tuple(max(0, min(255, int(c * factor))) for c in colour)
 
 
-def skin_pixel(base, skin):
+def skin_pixel(paint, skin):
+    base, accent = paint
+
     def pixel(x, y):
-        if skin == "plain":
-            colour = shade(base, 0.6) if y < 8 else base
+        if skin == "factory":
+            colour = accent if y < 10 or x < 5 or x >= SIZE - 5 else base
         elif skin == "stripes":
-            colour = (240, 240, 240) if (x + y) // 8 % 2 else base
+            colour = accent if (x + y) % 24 < 9 else (240, 240, 240)
         else:
-            colour = shade(base, 0.45) if (x // 16 + y // 16) % 2 else base
+            # Splinters: cells of a slanted grid, each one of the camo colours.
+            u, v = (x + y // 2) // 11, (y - x // 3) // 9
+            colours = CAMO + [base]
+            colour = colours[(u * 7 + v * 13 + u * v) % len(colours)]
         return colour + (255,)
     return pixel
+
+
+def coin_pixel(x, y):
+    """A gold coin with a raised rim and a star-like mark."""
+    cx = cy = 15.5
+    r = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+    if r > 15:
+        return (0, 0, 0, 0)
+    if r > 12.5:
+        return (196, 140, 24, 255)
+    mark = abs(x - cx) + abs(y - cy) < 7 and (abs(x - cx) < 1.5 or abs(y - cy) < 1.5)
+    return (255, 240, 150, 255) if mark else (246, 196, 48, 255)
 
 
 def level_pixel(sky, ground, sun):
@@ -117,13 +139,14 @@ def write(folder, relative, data):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets")
-    for plane, base in enumerate(PLANES):
+    for plane, paint in enumerate(PLANES):
         for skin_index, skin in enumerate(SKINS):
             write(folder, f"Shop/CharacterTextures/{plane}/{skin_index}.png",
-                  png(SIZE, SIZE, skin_pixel(base, skin)))
+                  png(SIZE, SIZE, skin_pixel(paint, skin)))
     for name, sky, ground, sun in LEVELS:
         write(folder, f"UI/LevelImages/{name}.png", png(SIZE, SIZE, level_pixel(sky, ground, sun)))
     write(folder, "UI/Lock.png", png(32, 32, lock_pixel))
+    write(folder, "UI/Coin.png", png(32, 32, coin_pixel))
     write(folder, "UI/TargetLock.png", png(64, 64, target_lock_pixel))
 
 

@@ -43,7 +43,7 @@ void BuildCrossPromotion(World& world) {
   updates.redownload.AddListener(Call(initializer, &CPPluginInitializer::DeleteAndRedownload));
 }
 
-void BuildPromotionButton(World& world, SceneObject& panel) {
+SceneObject& BuildPromotionButton(World& world, SceneObject& panel) {
   SceneObject& button = world.CreateObject("adButton", &panel);
   auto& plugin = world.CreateObject("CPPlugin").AddComponent<CPPlugin>();
   button.AddComponent<Button>().onClick.AddListener(Call(plugin, &CPPlugin::OpenURL));
@@ -51,6 +51,7 @@ void BuildPromotionButton(World& world, SceneObject& panel) {
   auto& forwarder = panel.AddComponent<CrossPromotionEnableDisable>();
   forwarder.onEnable.AddListener(Call(plugin, &CPPlugin::ShowAdButton));
   forwarder.onDisable.AddListener(Call(plugin, &CPPlugin::HideAdButton));
+  return button;
 }
 
 }  // namespace contrail::content

@@ -15,7 +15,7 @@ namespace contrail::content {
 void BuildCrossPromotion(World& world);
 // `panel`/adButton (Button, pressed: CPPlugin::OpenURL) with its picture
 // adImage (RawImage); the root "CPPlugin" drives it, and `panel` shows and
-// hides it as it is shown and hidden.
-void BuildPromotionButton(World& world, SceneObject& panel);
+// hides it as it is shown and hidden. Returns the button.
+SceneObject& BuildPromotionButton(World& world, SceneObject& panel);
 
 }  // namespace contrail::content

@@ -109,7 +109,8 @@ SceneObject& AddPlayerPlane(World& world, const glm::vec3& position) {
   launch.speed = kLaunchSpeed;
   launch.steady = false;
   plane.AddComponent<DamageManager>();
-  AddPlaneBody(plane, PlaneMaterial(engine().prefs.GetInt(pref_keys::kSelectedTruck)));
+  const int chosen = engine().prefs.GetInt(pref_keys::kSelectedTruck);
+  AddPlaneBody(plane, chosen, PlaneMaterial(chosen));
 
   SceneObject& gun = AddChild(world, "Gun", plane, {0.0f, 0.0f, 5.0f});
   WeaponController& weapon = plane.AddComponent<WeaponController>();
@@ -156,7 +157,7 @@ SceneObject& AddTargetDrone(World& world, std::string name, const glm::vec3& pos
   drone.AddComponent<BoxCollider>().size = {10.0f, 2.0f, 9.0f};
   drone.AddComponent<ForwardVelocity>().speed = speed;
   drone.AddComponent<DamageManager>();
-  AddPlaneBody(drone, EnemyPaint("Drone", {0.85f, 0.25f, 0.2f, 1.0f}));
+  AddPlaneBody(drone, 0, EnemyPaint("Drone", {0.85f, 0.25f, 0.2f, 1.0f}));
   return drone;
 }
 
@@ -178,7 +179,7 @@ SceneObject& AddAiPlane(World& world, std::string name, const glm::vec3& positio
   weapon.damagePerRound = kAiDamagePerRound;
   weapon.roundsPerSecond = kAiRoundsPerSecond;
   plane.AddComponent<AiPlane>().skill = skill;
-  AddPlaneBody(plane, EnemyPaint("Fighter", {0.35f, 0.38f, 0.42f, 1.0f}));
+  AddPlaneBody(plane, 1, EnemyPaint("Fighter", {0.35f, 0.38f, 0.42f, 1.0f}));
   return plane;
 }
 

@@ -13,6 +13,8 @@
 #include "platform/kits/damage.h"
 #include "platform/kits/minimap.h"
 #include "platform/physics/physics.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/services/audio.h"
 
@@ -51,6 +53,8 @@ std::vector<Ref<SceneObject>> AddPlayerPlanes(World& world, Minimap& minimap, Co
     // Drawn with the material the menu's skins paint, so the chosen skin flies.
     SceneObject& body = *plane.Find("Body");
     body.GetComponent<MeshRenderer>()->material = PlaneMaterial(static_cast<int>(i));
+    if (MeshFilter* shape = body.GetComponent<MeshFilter>())
+      shape->sharedMesh = engine().resources.Load<Mesh>(PlaneModelPath(static_cast<int>(i)));
     SceneObject& nose = world.CreateObject("NoseCapsule", &body);
     nose.transform().localPosition = {0.0f, 0.0f, 4.0f};
     CapsuleCollider& capsule = nose.AddComponent<CapsuleCollider>();

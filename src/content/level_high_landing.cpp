@@ -55,7 +55,8 @@ void BuildHighLanding(LevelContext& level) {
   SceneObject& parked =
       AddMarker(level, level.level, "Plane", {0.0f, kFloor + 2.0f, kStripZ + 200.0f});
   parked.AddComponent<MeshRenderer>();
-  AddPlaneBody(parked, PlaneMaterial(engine().prefs.GetInt(pref_keys::kSelectedTruck)));
+  const int chosen = engine().prefs.GetInt(pref_keys::kSelectedTruck);
+  AddPlaneBody(parked, chosen, PlaneMaterial(chosen));
   parked.SetActive(false);
   SceneObject& cam = AddMarker(level, level.level, "LandingCam", {80.0f, kFloor + 25.0f, kStripZ});
   Camera& view = cam.AddComponent<Camera>();

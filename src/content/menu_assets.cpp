@@ -32,7 +32,7 @@ void AddSprite(Resources& resources, const std::filesystem::path& folder, const 
 }  // namespace
 
 void InstallMenuAssets(Resources& resources, const std::filesystem::path& pictureFolder) {
-  for (const char* model : {"Plane", "Ring"}) {
+  for (const char* model : {"Trainer", "Interceptor", "Brawler", "Ring"}) {
     const std::string path = std::string("Models/") + model;
     if (std::optional<Mesh> mesh = LoadObjMesh(pictureFolder / (path + ".obj"), path))
       resources.Add(path, std::move(*mesh));
@@ -56,6 +56,7 @@ void InstallMenuAssets(Resources& resources, const std::filesystem::path& pictur
   for (const LevelModelT20& level : shipped.levelModel)
     AddSprite(resources, pictureFolder, "UI/LevelImages/" + level.imageLink);
   AddSprite(resources, pictureFolder, "UI/Lock");
+  AddSprite(resources, pictureFolder, "UI/Coin");
   AddSprite(resources, pictureFolder, "UI/TargetLock");
 }
 

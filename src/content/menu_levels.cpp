@@ -1,4 +1,6 @@
-// The level grid of the menu scene.
+// The level grid of the menu scene: a heading row with its buttons over
+// three rows of level cards, filling the screen.
+#include "content/level_button.h"
 #include "content/menu_scene_parts.h"
 #include "content/widgets.h"
 #include "menu/level_ui_handler.h"
@@ -7,17 +9,42 @@
 #include "platform/core/world.h"
 
 namespace contrail::content {
+namespace {
+
+constexpr float kHeader = 48, kCardGap = 10;
+
+void AddHeader(World& world, SceneObject& panel, MainUIHandler& ui) {
+  SceneObject& header = world.CreateObject("Header", &panel);
+  Sized(header, {0, kHeader});
+  TextLabel& title = AddTitle(world, header, "Choose a mission");
+  title.object().GetComponent<WidgetRect>()->At({0, 0.5f}, {8, 0}, {0, kHeader});
+  SceneObject& buttons = world.CreateObject("Buttons", &header);
+  buttons.AddComponent<WidgetRect>().At({1, 0.5f}, {0, 0}, {0, kHeader});
+  Arrange(buttons, LayoutKind::Row).fitToContent = true;
+  Sized(AddButton(world, "levelSelection_OnBackClick", buttons, "Paint",
+                  Call(ui, &MainUIHandler::levelSelection_OnBackClick))
+            .object(),
+        {160, kHeader});
+  Sized(AddButton(world, "levelSelection_OnLevelSelectionBack", buttons, "Main menu",
+                  Call(ui, &MainUIHandler::levelSelection_OnLevelSelectionBack))
+            .object(),
+        {200, kHeader});
+}
+
+}  // namespace
 
 SceneObject& BuildLevelGrid(World& world, SceneObject& canvas, MainUIHandler& ui) {
   SceneObject& panel = AddPanel(world, "LEVEL_SELECTION", &canvas, false);
+  panel.AddComponent<Panel>();
+  panel.AddComponent<WidgetRect>().Fill(4);
+  Arrange(panel, LayoutKind::Column, 8, Padding::All(8)).stretch = true;
   LevelUIHandler& grid = panel.AddComponent<LevelUIHandler>();
-  AddLabel(world, "Title", panel, "Choose a mission");
+  AddHeader(world, panel, ui);
   // The buttons are made from "UI/Level/LevelTemplate" on the first showing.
-  grid.parentForAllLevels = world.CreateObject("parentForAllLevels", &panel);
-  AddButton(world, "levelSelection_OnBackClick", panel, "Paint",
-            Call(ui, &MainUIHandler::levelSelection_OnBackClick));
-  AddButton(world, "levelSelection_OnLevelSelectionBack", panel, "Main menu",
-            Call(ui, &MainUIHandler::levelSelection_OnLevelSelectionBack));
+  SceneObject& cards = world.CreateObject("parentForAllLevels", &panel);
+  Sized(cards, {0, 3 * kLevelCardSize.y + 2 * kCardGap});
+  Arrange(cards, LayoutKind::Grid, kCardGap).cellSize = kLevelCardSize;
+  grid.parentForAllLevels = cards;
   return panel;
 }
 

@@ -9,45 +9,74 @@
 #include "menu/total_coins.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
+#include "platform/engine.h"
 
 namespace contrail::content {
 
 SettingsManager& BuildSettingsPanel(World& world, SceneObject& parent) {
-  SceneObject& panel = AddPanel(world, "SettingsMenu", &parent, false);
+  SceneObject& panel = AddScreen(world, "SettingsMenu", parent, 600, false);
   SettingsManager& settings = panel.AddComponent<SettingsManager>();
   settings.SettingsMenu = panel;
-  AddLabel(world, "Title", panel, "Settings");
+  AddTitle(world, panel, "Settings");
   settings.SoundOff = AddButton(world, "SoundOff", panel, "Sound: on",
                                 Call(settings, &SettingsManager::TurnSoundOff))
                           .object();
   settings.SoundOn = AddButton(world, "SoundOn", panel, "Sound: off",
                                Call(settings, &SettingsManager::TurnSoundOn))
                          .object();
+  Sized(*settings.SoundOff, kButtonSize);
+  Sized(*settings.SoundOn, kButtonSize);
 
+  AddText(world, "ControlsCaption", panel, "Flying controls", kBodyText);
+  SceneObject& row = world.CreateObject("Schemes", &panel);
+  Sized(row, {552, kButtonSize.y});
+  Arrange(row, LayoutKind::Row);
   const std::array<const char*, 3> schemes = {"Tilt", "Buttons", "Stick"};
   const std::array<Ref<SceneObject>*, 3> ticks = {&settings.tick1, &settings.tick2,
                                                   &settings.tick3};
   for (int i = 0; i < 3; ++i) {
-    Button& scheme = AddButton(world, "ChangeController", panel, schemes[i],
+    Button& scheme = AddButton(world, "ChangeController", row, schemes[i],
                                Call(settings, &SettingsManager::ChangeController, i));
-    *ticks[i] = AddImage(world, "tick" + std::to_string(i + 1), scheme.object()).object();
+    Sized(scheme.object(), {176, kButtonSize.y});
+    // The caption keeps clear of the tick at the button's right end.
+    WidgetRect& caption = scheme.object().Find("Label")->AddComponent<WidgetRect>();
+    caption.Fill();
+    caption.size = {-44, 0};
+    caption.position = {-16, 0};
+    Image& tick = AddImage(world, "tick" + std::to_string(i + 1), scheme.object(),
+                           Color{0.35f, 0.9f, 0.4f, 1});
+    tick.object().AddComponent<WidgetRect>().At({1, 0.5f}, {-10, 0}, {24, 24});
+    *ticks[i] = tick.object();
   }
-  AddButton(world, "OnBack", panel, "Back", Call(settings, &SettingsManager::OnBack));
+  AddText(world, "ControlsHint", panel, "Tilt flies by the pointer, Buttons and Stick on screen",
+          kSmallText);
+  Sized(AddButton(world, "OnBack", panel, "Back", Call(settings, &SettingsManager::OnBack)).object(),
+        kButtonSize);
   return settings;
 }
 
 TotalCoins& BuildCoinWallet(World& world, SceneObject& parent) {
   SceneObject& wallet = world.CreateObject("TotalCoins", &parent);
+  Sized(wallet, {0, 40});
+  Arrange(wallet, LayoutKind::Row, 10).fitToContent = true;
+  Image& coin = AddImage(world, "coinIcon", wallet);
+  coin.sprite = engine().resources.Load<Sprite>("UI/Coin");
+  Sized(coin.object(), {36, 36});
   TotalCoins& coins = wallet.AddComponent<TotalCoins>();
-  coins.coinsTxt = AddLabel(world, "coinsTxt", wallet, "0");
+  coins.coinsTxt = AddText(world, "coinsTxt", wallet, "0", 30);
+  coins.coinsTxt->bold = true;
   return coins;
 }
 
 SceneObject& BuildExitMenu(World& world, SceneObject& parent, MainMenu& mainMenu) {
-  SceneObject& panel = AddPanel(world, "ExitMenu", &parent, false);
-  AddLabel(world, "Question", panel, "Leave the game?");
-  AddDispatchButton(world, "DontQuit", panel, "No", mainMenu);
-  AddDispatchButton(world, "YesQuit", panel, "Yes", mainMenu);
+  SceneObject& panel = AddScreen(world, "ExitMenu", parent, 480, false);
+  panel.GetComponent<Panel>()->dimsBehind = true;
+  AddText(world, "Question", panel, "Leave the game?", kBodyText);
+  SceneObject& row = world.CreateObject("Answers", &panel);
+  Sized(row, {0, kButtonSize.y});
+  Arrange(row, LayoutKind::Row).fitToContent = true;
+  Sized(AddDispatchButton(world, "DontQuit", row, "No", mainMenu).object(), {200, kButtonSize.y});
+  Sized(AddDispatchButton(world, "YesQuit", row, "Yes", mainMenu).object(), {200, kButtonSize.y});
   mainMenu.ExitMenu = panel;
   return panel;
 }

@@ -29,16 +29,23 @@ namespace {
 
 SceneObject& BuildMainPanel(World& world, SceneObject& canvas, MainUIHandler& ui,
                             MainMenu& mainMenu, ADSHelper& ads) {
-  SceneObject& panel = AddPanel(world, "MAIN_MENU", &canvas);
-  AddLabel(world, "Title", panel, "Contrail");
+  SceneObject& panel = AddScreen(world, "MAIN_MENU", canvas, 440);
+  AddTitle(world, panel, "Contrail").fontSize = 52;
   BuildCoinWallet(world, panel);
-  AddButton(world, "Play", panel, "Play", Call(ui, &MainUIHandler::Play));
+  Sized(AddButton(world, "Play", panel, "Play", Call(ui, &MainUIHandler::Play)).object(),
+        kButtonSize);
   // Opened the classic way, by the button's name.
-  AddDispatchButton(world, "Settings", panel, "Settings", mainMenu);
-  AddButton(world, "RateUS", panel, "Rate us", Call(ui, &MainUIHandler::RateUS));
-  AddButton(world, "MoreGame", panel, "More games", Call(ui, &MainUIHandler::MoreGame));
-  AddButton(world, "ShowRewarded", panel, "Watch a video", Call(ads, &ADSHelper::ShowRewarded));
-  BuildPromotionButton(world, panel);
+  Sized(AddDispatchButton(world, "Settings", panel, "Settings", mainMenu).object(), kButtonSize);
+  Sized(AddButton(world, "RateUS", panel, "Rate us", Call(ui, &MainUIHandler::RateUS)).object(),
+        kButtonSize);
+  Sized(AddButton(world, "MoreGame", panel, "More games", Call(ui, &MainUIHandler::MoreGame))
+            .object(),
+        kButtonSize);
+  Sized(AddButton(world, "ShowRewarded", panel, "Watch a video",
+                  Call(ads, &ADSHelper::ShowRewarded))
+            .object(),
+        kButtonSize);
+  Sized(BuildPromotionButton(world, panel), {kButtonSize.x, 80});
   return panel;
 }
 
@@ -54,8 +61,8 @@ MenuBackKey::Route PressBackButton(SceneObject& panel, std::string_view name) {
 }
 
 SceneObject& BuildLoadingPanel(World& world, SceneObject& canvas) {
-  SceneObject& panel = AddPanel(world, "LOADING", &canvas, false);
-  AddLabel(world, "LoadingText", panel, "Loading...");
+  SceneObject& panel = AddScreen(world, "LOADING", canvas, 400, false);
+  AddText(world, "LoadingText", panel, "Loading...", kTitleText).bold = true;
   return panel;
 }
 
@@ -70,7 +77,7 @@ constexpr glm::vec3 kLookAt{-20.0f, 43.0f, 200.0f};
 // view right of the centred panels (camera right, up, forward, in metres),
 // far enough for a plane to fit in the strip beside them, turned about the
 // vertical from the camera's heading so the plane shows its nose and a wing.
-constexpr glm::vec3 kStageInView{25.0f, -2.0f, 40.0f};
+constexpr glm::vec3 kStageInView{12.0f, -4.0f, 34.0f};
 constexpr float kStageTurn = 235.0f;  // degrees
 
 Transform& AddHangarCamera(World& world) {
@@ -130,12 +137,12 @@ void BuildMenu(World& world) {
   // The quit panel belongs over the main buttons only; elsewhere the back key
   // steps back one screen, and on the loading screen it does nothing.
   world.CreateObject("MenuBackKey").AddComponent<MenuBackKey>().routes = {
-      PressBackButton(exitPanel, "DontQuit"),
+      PressBackButton(exitPanel, "Answers/DontQuit"),
       PressBackButton(settingsPanel, "OnBack"),
       {mainPanel, Call(mainMenu, &MainMenu::OnBackKey)},
       PressBackButton(planes.object(), "robotSelectionBack"),
       PressBackButton(skinPanel, "bikeSelection_Back"),
-      PressBackButton(levelPanel, "levelSelection_OnBackClick"),
+      PressBackButton(levelPanel, "Header/Buttons/levelSelection_OnBackClick"),
   };
 }
 

@@ -36,11 +36,17 @@ void ResetPlaneMaterials() {
   for (std::shared_ptr<Material>& material : Materials()) material.reset();
 }
 
-SceneObject& AddPlaneBody(SceneObject& plane, std::shared_ptr<Material> material) {
+std::string PlaneModelPath(int plane) {
+  const bool known = plane >= 0 && static_cast<std::size_t>(plane) < kPlaneNames.size();
+  return std::string("Models/") + kPlaneNames[known ? static_cast<std::size_t>(plane) : 0];
+}
+
+SceneObject& AddPlaneBody(SceneObject& plane, int model, std::shared_ptr<Material> material) {
   SceneObject& body = plane.world().CreateObject("Body", &plane);
   // A world without an engine (a test's) has no models: the body draws as a placeholder.
   if (Engine::HasCurrent())
-    body.AddComponent<MeshFilter>().sharedMesh = engine().resources.Load<Mesh>("Models/Plane");
+    body.AddComponent<MeshFilter>().sharedMesh =
+        engine().resources.Load<Mesh>(PlaneModelPath(model));
   body.AddComponent<MeshRenderer>().material = std::move(material);
   return body;
 }
@@ -48,7 +54,7 @@ SceneObject& AddPlaneBody(SceneObject& plane, std::shared_ptr<Material> material
 Template PlaneModel(int plane) {
   return Template{kPlaneNames.at(static_cast<std::size_t>(plane)), [plane](SceneObject& root) {
                     root.AddComponent<MatHandler>().MyMaterials = PlaneMaterial(plane);
-                    AddPlaneBody(root, PlaneMaterial(plane));
+                    AddPlaneBody(root, plane, PlaneMaterial(plane));
                   }};
 }
 

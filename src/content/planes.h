@@ -4,6 +4,7 @@
 // is plane record i of the save.
 #include <array>
 #include <memory>
+#include <string>
 
 #include "platform/core/template.h"
 #include "platform/render/material.h"
@@ -18,8 +19,12 @@ std::shared_ptr<Material> PlaneMaterial(int plane);
 // Fresh, unpainted materials: every start of the game begins with these.
 void ResetPlaneMaterials();
 
-// A child "Body" of `plane` drawn as the plane model ("Models/Plane") in `material`.
-SceneObject& AddPlaneBody(SceneObject& plane, std::shared_ptr<Material> material);
+// The model plane `plane` is drawn as: "Models/" and its name (an unknown
+// plane's, from a damaged save, is the first plane's).
+std::string PlaneModelPath(int plane);
+
+// A child "Body" of `plane` drawn as the model of plane `model` in `material`.
+SceneObject& AddPlaneBody(SceneObject& plane, int model, std::shared_ptr<Material> material);
 
 // The menu model of plane `plane`: a root named after the plane carrying a
 // MatHandler with the plane's material, and its body.

@@ -32,8 +32,47 @@ Button& AddButton(World& world, std::string name, SceneObject& parent, std::stri
   object.AddComponent<Image>();
   Button& button = object.AddComponent<Button>();
   button.onClick.AddListener(std::move(onClick));
-  AddLabel(world, "Label", object, std::move(caption));
+  AddLabel(world, "Label", object, std::move(caption)).bold = true;
   return button;
+}
+
+WidgetRect& Sized(SceneObject& object, glm::vec2 size) {
+  WidgetRect* rect = object.GetComponent<WidgetRect>();
+  if (!rect) rect = &object.AddComponent<WidgetRect>();
+  rect->size = size;
+  return *rect;
+}
+
+LayoutGroup& Arrange(SceneObject& object, LayoutKind kind, float spacing, Padding padding) {
+  LayoutGroup& group = object.AddComponent<LayoutGroup>();
+  group.kind = kind;
+  group.spacing = spacing;
+  group.padding = padding;
+  return group;
+}
+
+SceneObject& AddScreen(World& world, std::string name, SceneObject& canvas, float width,
+                       bool shown) {
+  SceneObject& screen = AddPanel(world, std::move(name), &canvas, shown);
+  screen.AddComponent<Panel>();
+  Sized(screen, {width, 0});
+  Arrange(screen, LayoutKind::Column, kGap, Padding::All(kMargin)).fitToContent = true;
+  return screen;
+}
+
+TextLabel& AddTitle(World& world, SceneObject& screen, std::string text) {
+  TextLabel& title = AddText(world, "Title", screen, std::move(text), kTitleText);
+  title.bold = true;
+  return title;
+}
+
+TextLabel& AddText(World& world, std::string name, SceneObject& parent, std::string text,
+                   float size, float width) {
+  TextLabel& label = AddLabel(world, std::move(name), parent, std::move(text));
+  label.fontSize = size;
+  label.fitToContent = width <= 0;
+  Sized(label.object(), {width, size * 1.5f});
+  return label;
 }
 
 }  // namespace contrail::content

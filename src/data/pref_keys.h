@@ -27,8 +27,9 @@ inline constexpr char kLevelIndex[] = "levelindex";
 inline constexpr char kIsRated[] = "IsRated";
 // Int: the target lock writes 2 when it locks a main target; nothing reads it.
 inline constexpr char kObjectiveState[] = "ObjectiveState";
-// Int: the control-scheme index the settings panel starts with, read with
-// kSteeringControlDefault; nothing writes it.
+// Int: the control scheme the settings panel chose, read with
+// kSteeringControlDefault: 0 tilt (the pointer's position flies), 1 on-screen
+// pitch and roll buttons, 2 the on-screen joystick.
 inline constexpr char kSteeringControl[] = "streeingControl";
 inline constexpr int kSteeringControlDefault = 2;
 // Int: the coin balance of the wallet.

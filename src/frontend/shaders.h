@@ -101,9 +101,9 @@ void main() {
     albedo = vec4(c, 1.0);
   }
   float diffuse = max(dot(n, sunDirection), 0.0);
-  float sky = 0.5 + 0.5 * n.y;
-  vec3 lit = albedo.rgb * (vec3(1.0, 0.96, 0.88) * diffuse * 0.85 + vec3(0.5, 0.58, 0.7) * sky * 0.45) *
-             Light();
+  // Sky light from above, the ground's bounce from below, so undersides read too.
+  vec3 ambient = mix(vec3(0.34, 0.31, 0.26), vec3(0.55, 0.62, 0.76), 0.5 + 0.5 * n.y);
+  vec3 lit = albedo.rgb * (vec3(1.0, 0.96, 0.88) * diffuse * 0.85 + ambient * 0.6) * Light();
   vec3 h = normalize(normalize(toEye) + sunDirection);
   lit += vec3(0.25) * pow(max(dot(n, h), 0.0), 40.0) * daylight;
   lit += texture(emissionTexture, texCoord).rgb * emission;

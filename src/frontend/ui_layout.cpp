@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "frontend/hud_markers.h"
+#include "frontend/ui_authored.h"
 #include "frontend/letterbox.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/on_screen_controls.h"
+#include "platform/ui/widget_layout.h"
 #include "platform/ui/widgets.h"
 
 namespace contrail::frontend {
@@ -66,6 +68,9 @@ class Layout {
     for (SceneObject* child : Shown(canvas)) {
       if (child->GetComponent<WorldMarker>()) {
         if (view_) PlaceMarker(*child, *view_, markers_);
+      } else if (IsAuthored(*child)) {
+        // Screens' panels go over the HUD, with the unauthored panels.
+        if (!child->GetComponent<contrail::Panel>()) LayOutAuthored(*child, items);
       } else if (IsOnScreenControl(*child)) {
         hudControls_.push_back(child);
       } else if (IsWidget(*child)) {
@@ -86,9 +91,14 @@ class Layout {
   }
 
   void Panels(SceneObject& canvas) {
-    for (SceneObject* child : Shown(canvas))
-      if (!IsWidget(*child) && !IsOnScreenControl(*child) && !child->GetComponent<WorldMarker>())
+    for (SceneObject* child : Shown(canvas)) {
+      if (IsAuthored(*child)) {
+        if (child->GetComponent<contrail::Panel>()) LayOutAuthored(*child, items);
+      } else if (!IsWidget(*child) && !IsOnScreenControl(*child) &&
+                 !child->GetComponent<WorldMarker>()) {
         Panel(*child);
+      }
+    }
   }
 
   std::vector<UiItem> items;
@@ -312,18 +322,13 @@ class Layout {
     if (const Joystick* stick = o.GetComponent<Joystick>()) {
       const float d = stick->radius * 2;
       r = {stick->center.x - stick->radius, stick->center.y - stick->radius, d, d};
-      items.push_back({&o, r});
     } else {
       const float side = 96;
       r = {kWidth - 20 - side - controls_ * (side + 16), std::max(200.0f, hudBottom_ + kGap), side,
            side};
       ++controls_;
-      items.push_back({&o, r, Role::Widget, 18});
-      for (SceneObject* child : Shown(o))
-        if (child->GetComponent<TextLabel>())
-          items.push_back({child, r, Role::Caption, std::clamp(r.height * 0.25f, 14.0f, 26.0f)});
     }
-    PlaceHints(o, r, items);
+    AddControlItems(o, r, items);
   }
 
   const WorldView* view_;

@@ -1,20 +1,20 @@
 #pragma once
-// Where the widgets go. The game's widgets carry no rectangles, so the front
-// end places them by their shape in the hierarchy: a canvas's panels are
-// screens, each a centred column on a backdrop; a panel of panels nests;
-// children whose names all match form a grid; a widget's own children lie on
-// it (captions, fills, icons, badges; a label's label is its caption, at the
-// row's left). Widgets straight on a canvas over the
-// 3D world are the HUD: bars and labels down the top-left corner, buttons at
-// the bottom right. The joystick sits where it says; virtual buttons line the
-// bottom right above those buttons, and pictures on a control are arrows
-// pointing at it; markers of world things go where their targets are
-// (`hud_markers.h`). Canvases inside the scene (a level's own) lie under the
-// scene's top-level ones, and their HUD widgets continue the same columns.
+// Where the widgets go. Widgets with an authored rect (widget_rect.h) go
+// where it says, resolved by widget_layout.h: a screen's panel with its
+// children in their layout groups, or a HUD widget at its corner. What
+// carries none is placed by its shape in the hierarchy, as the HUD still
+// is: bars and labels down the top-left corner, buttons at the bottom right,
+// the joystick where it says, virtual buttons along the bottom right above
+// those buttons, pictures on a control as arrows pointing at it; a canvas's
+// unauthored panels are centred columns on a backdrop. Markers of world
+// things go where their targets are (`hud_markers.h`). Canvases inside the
+// scene (a level's own) lie under the scene's top-level ones, and their HUD
+// widgets continue the same columns.
 #include <glm/vec2.hpp>
 #include <vector>
 
 #include "frontend/view_math.h"
+#include "platform/ui/widget_rect.h"
 
 namespace contrail {
 class SceneObject;
@@ -23,17 +23,8 @@ class World;
 
 namespace contrail::frontend {
 
-// Logical pixels from the bottom-left corner.
-struct Rect {
-  float x = 0, y = 0, width = 0, height = 0;
-  bool Contains(glm::vec2 p) const {
-    return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
-  }
-  glm::vec2 center() const { return {x + width / 2, y + height / 2}; }
-};
-
 enum class Role {
-  Backdrop,  // behind a panel's column; takes the pointer so clicks stop there (of no
+  Backdrop,  // behind a panel's children; takes the pointer so clicks stop there (of no
              // object: the whole screen dimmed under a panel shown over another)
   Widget,    // the object's own widgets (button, image, label...)
   Title,     // a heading label

@@ -66,6 +66,34 @@ bool IsPlainWhite(const Color& c) { return c.r == 1 && c.g == 1 && c.b == 1 && c
 // A colour the game left at white reads as "no tint": the theme's colour shows.
 glm::vec4 Themed(const Color& c, glm::vec4 theme) { return IsPlainWhite(c) ? theme : ToVec(c); }
 
+// The face a button shows at rest: its image's colour, or the theme's; grey when it cannot be pressed.
+glm::vec4 ButtonFace(const SceneObject& o) {
+  const Button* button = o.GetComponent<Button>();
+  if (button && !button->IsPressable()) return glm::vec4(glm::vec3(0.38f), 0.8f);
+  const Image* face = o.GetComponent<Image>();
+  return face ? Themed(face->color, kButtonColor) : kButtonColor;
+}
+
+float Luminance(glm::vec3 c) {
+  const auto linear = [](float v) {
+    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float ContrastRatio(glm::vec3 a, glm::vec3 b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// Text on a face of this colour: as set while it reads at 4.5:1 or better,
+// else near-black or white, whichever reads better.
+glm::vec4 ReadableOn(glm::vec4 face, glm::vec4 text) {
+  if (ContrastRatio(face, text) >= 4.5f) return text;
+  const glm::vec3 dark(0.05f), light(1.0f);
+  return glm::vec4(ContrastRatio(face, dark) > ContrastRatio(face, light) ? dark : light, text.a);
+}
+
 // A control's name as a caption: "FireBool" reads "Fire".
 std::string Caption(const std::string& control) {
   constexpr std::string_view kSuffix = "Bool";
@@ -183,7 +211,8 @@ void UiRenderer::DrawMarker(const UiItem& item) {
   Arrow(item.rect, item.pointing, Themed(image.color, {1.0f, 0.35f, 0.25f, 1.0f}));
 }
 
-void UiRenderer::Text(const std::string& text, Rect r, float size, glm::vec4 color, bool bold) {
+void UiRenderer::Text(const std::string& text, Rect r, float size, glm::vec4 color, bool bold,
+                      TextAlign align) {
   TextCache::Line line = text_.Get(text, static_cast<int>(size), bold);
   if (!line.texture) return;
   // Too wide for its place: broken into lines where there is height for
@@ -194,9 +223,10 @@ void UiRenderer::Text(const std::string& text, Rect r, float size, glm::vec4 col
   const float fit = std::min(
       {1.0f, r.width / static_cast<float>(line.width), r.height / static_cast<float>(line.height)});
   const float w = static_cast<float>(line.width) * fit, h = static_cast<float>(line.height) * fit;
-  const glm::vec2 c = r.center();
-  Quad({c.x - w / 2 + 1.5f, c.y - h / 2 - 1.5f, w, h}, {0, 0, 0, color.a * 0.5f}, line.texture);
-  Quad({c.x - w / 2, c.y - h / 2, w, h}, color, line.texture);
+  const float left = align == TextAlign::Left ? r.x : r.center().x - w / 2;
+  const float bottom = r.center().y - h / 2;
+  Quad({left + 1.5f, bottom - 1.5f, w, h}, {0, 0, 0, color.a * 0.5f}, line.texture);
+  Quad({left, bottom, w, h}, color, line.texture);
 }
 
 void UiRenderer::DrawBackground() {
@@ -232,7 +262,10 @@ std::string UiRenderer::WithKey(std::string caption, std::string_view control) c
 
 void UiRenderer::DrawItem(const UiItem& item, bool hovered, bool held, bool focused) {
   if (item.role == Role::Backdrop) {
-    if (item.object)
+    const Panel* panel = item.object ? item.object->GetComponent<Panel>() : nullptr;
+    if (panel)
+      Quad(item.rect, ToVec(panel->color), 0, 18);
+    else if (item.object)
       Quad(item.rect, kPanelColor, 0, 18);
     else
       Quad(item.rect, {0, 0, 0, 0.55f}, 0, 0);  // the dim behind a panel over another
@@ -258,7 +291,9 @@ void UiRenderer::DrawItem(const UiItem& item, bool hovered, bool held, bool focu
     return;
   }
   if (const VirtualButton* control = o.GetComponent<VirtualButton>()) {
-    Quad(item.rect, {1, 1, 1, control->IsHeld() ? 0.6f : 0.25f}, 0, item.rect.width / 2);
+    // Dark under white words, so they read on a bright sky too.
+    Quad(item.rect, control->IsHeld() ? glm::vec4(0.16f, 0.3f, 0.55f, 0.85f) : glm::vec4(0.03f, 0.05f, 0.1f, 0.6f),
+         0, item.rect.width / 2);
     if (!o.GetComponentInChildren<TextLabel>())
       Text(WithKey(Caption(control->button), control->button), item.rect, item.textSize,
            {1, 1, 1, 1}, true);
@@ -266,13 +301,11 @@ void UiRenderer::DrawItem(const UiItem& item, bool hovered, bool held, bool focu
   }
   if (button || o.GetComponent<PointerTarget>()) {
     const Image* face = o.GetComponent<Image>();
-    glm::vec4 color = face ? Themed(face->color, kButtonColor) : kButtonColor;
-    if (locked)
-      color = glm::vec4(glm::vec3(0.38f), 0.8f);
-    else if (held)
+    glm::vec4 color = ButtonFace(o);
+    if (held && !locked)
       color *= glm::vec4(0.7f, 0.7f, 0.7f, 1);
-    else if (hovered)
-      color = glm::vec4(glm::min(glm::vec3(color) * 1.3f + 0.05f, glm::vec3(1)), color.a);
+    else if (hovered && !locked)
+      color = glm::vec4(glm::min(glm::vec3(color) * 1.12f + 0.02f, glm::vec3(1)), color.a);
     if (focused)  // a bright rim around the button the keys would press
       Quad({item.rect.x - 4, item.rect.y - 4, item.rect.width + 8, item.rect.height + 8},
            {1.0f, 0.85f, 0.3f, 0.95f}, 0, 15);
@@ -305,9 +338,10 @@ void UiRenderer::DrawItem(const UiItem& item, bool hovered, bool held, bool focu
   if (const TextLabel* label = o.GetComponent<TextLabel>(); label && label->enabled()) {
     glm::vec4 color = ToVec(label->color);
     if (dimmed) color.a *= 0.6f;
+    if (parentButton) color = ReadableOn(ButtonFace(*parent), color);
     const ControlShortcut* shortcut = parent ? parent->GetComponent<ControlShortcut>() : nullptr;
     Text(shortcut ? WithKey(label->text, shortcut->control) : label->text, item.rect,
-         item.textSize, color, item.role == Role::Title || parentButton);
+         item.textSize, color, label->bold || item.role == Role::Title, label->alignment);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "frontend/text_cache.h"
 #include "frontend/texture_cache.h"
 #include "frontend/ui_layout.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail {
 class KeyboardControls;
@@ -46,7 +47,8 @@ class UiRenderer {
   void Arrow(Rect r, glm::vec2 pointing, glm::vec4 color);
   // A straight stroke `width` pixels thick.
   void Line(glm::vec2 from, glm::vec2 to, float width, glm::vec4 color);
-  void Text(const std::string& text, Rect r, float size, glm::vec4 color, bool bold);
+  void Text(const std::string& text, Rect r, float size, glm::vec4 color, bool bold,
+            TextAlign align = TextAlign::Center);
   void DrawItem(const UiItem& item, bool hovered, bool held, bool focused);
   std::string WithKey(std::string caption, std::string_view control) const;
   void DrawImage(const UiItem& item, bool onButtonState);

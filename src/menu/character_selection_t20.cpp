@@ -29,6 +29,11 @@ void CharacterSelectionT20::SetUIAccording() {
 }
 
 void CharacterSelectionT20::FillDescriptionAccording() {
+  // The models are named after their planes.
+  const bool shown = currentCharacter >= 0 &&
+                     static_cast<std::size_t>(currentCharacter) < characters.size();
+  if (TextLabel* name = planeName.TryGet(); name && shown)
+    name->text = characters[static_cast<std::size_t>(currentCharacter)]->name();
   healthFillImage->fillAmount = model.health;
   staminaFillImage->fillAmount = model.stamina;
   healthRecoveryFillImage->fillAmount = model.healthRecovery;

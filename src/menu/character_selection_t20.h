@@ -17,6 +17,7 @@ class CharacterSelectionT20 : public CharacterSelection {
   Ref<Image> staminaFillImage;
   Ref<Image> healthRecoveryFillImage;
   Ref<Image> staminaRecoveryFillImage;
+  Ref<TextLabel> planeName;  // the shown model's name; may be left unset
 
   // Follows the save's plane count on every showing.
   void OnEnable() override;

@@ -1,5 +1,7 @@
 #include "menu/settings_manager.h"
 
+#include <array>
+
 #include "data/play_sound.h"
 #include "data/pref_keys.h"
 #include "platform/engine.h"
@@ -15,7 +17,7 @@ void SettingsManager::OnFirstFrame() {
   } else {
     TurnSoundOff();
   }
-  ChangeController(prefs.GetInt(pref_keys::kSteeringControl, pref_keys::kSteeringControlDefault));
+  ShowTick(prefs.GetInt(pref_keys::kSteeringControl, pref_keys::kSteeringControlDefault));
 }
 
 void SettingsManager::TurnSoundOn() {
@@ -34,8 +36,18 @@ void SettingsManager::TurnSoundOff() {
   play_sound::Click();
 }
 
-// The schemes are not told apart yet; the button only answers with its click.
-void SettingsManager::ChangeController(int /*index*/) { play_sound::Click(); }
+void SettingsManager::ShowTick(int index) {
+  const std::array<Ref<SceneObject>*, 3> ticks = {&tick1, &tick2, &tick3};
+  for (int i = 0; i < 3; ++i)
+    if (SceneObject* tick = ticks[static_cast<std::size_t>(i)]->TryGet()) tick->SetActive(i == index);
+}
+
+void SettingsManager::ChangeController(int index) {
+  if (index < 0 || index > 2) index = pref_keys::kSteeringControlDefault;
+  engine().prefs.SetInt(pref_keys::kSteeringControl, index);
+  ShowTick(index);
+  play_sound::Click();
+}
 
 void SettingsManager::OnBack() {
   SettingsMenu->SetActive(false);

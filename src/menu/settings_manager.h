@@ -1,6 +1,7 @@
 #pragma once
-// The settings panel: all game sound on or off (kept under "IsSoundOn"), three
-// control-scheme buttons that only click, and a back button.
+// The settings panel: all game sound on or off (kept under "IsSoundOn"), the
+// control scheme (kept under "streeingControl": 0 tilt, 1 buttons, 2 stick,
+// its tick alone shown) and a back button.
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/scene_object.h"
@@ -24,8 +25,12 @@ class SettingsManager : public Component {
 
   void TurnSoundOn();
   void TurnSoundOff();
+  // An unknown scheme is taken as the default, the stick.
   void ChangeController(int index);
   void OnBack();
+
+ private:
+  void ShowTick(int index);
 };
 
 }  // namespace contrail

@@ -52,9 +52,14 @@ void SkinSelection::TurnSkinPanel() {
   }
   Material& material = *handler->MyMaterials;
   const std::string path = TexturePath(currentCharactr, currentSkin);
-  material.SetMainTexture(engine().resources.Load<Texture>(path));
-  if (material.IsKeywordEnabled("_EMISSION"))
-    material.SetTexture("_EmissionMap", engine().resources.Load<Texture>(path));
+  const std::shared_ptr<const Texture> paint = engine().resources.Load<Texture>(path);
+  material.SetMainTexture(paint);
+  if (material.IsKeywordEnabled("_EMISSION")) material.SetTexture("_EmissionMap", paint);
+  if (RawImage* shown = swatch.TryGet()) shown->texture = paint;
+  if (TextLabel* name = skinName.TryGet())
+    name->text = static_cast<std::size_t>(currentSkin) < skinNames.size()
+                     ? skinNames[static_cast<std::size_t>(currentSkin)]
+                     : "Scheme " + std::to_string(currentSkin + 1);
   UpdateUI();
 }
 

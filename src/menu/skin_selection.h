@@ -7,6 +7,7 @@
 #include "platform/core/component.h"
 #include "platform/core/handle.h"
 #include "platform/core/scene_object.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail {
 
@@ -21,6 +22,10 @@ class SkinSelection : public Component {
   int currentCharactr = 0;
   int currentSkin = 0;
   Ref<SceneObject> selectButton;
+  // The shown skin's name (by skin index) and its texture as a swatch; may be left unset.
+  std::vector<std::string> skinNames;
+  Ref<TextLabel> skinName;
+  Ref<RawImage> swatch;
 
   // "Shop/CharacterTextures/<plane>/<skin>".
   static std::string TexturePath(int plane, int skin);

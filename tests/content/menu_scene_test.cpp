@@ -124,7 +124,7 @@ TEST_F(MenuSceneTest, ThePlaneOnShowStandsInTheCamerasViewBesideThePanel) {
   // Where the model on show falls behind a panel or off the screen, if it does.
   const auto hidden = [&](const SceneObject& plane) -> std::optional<glm::vec2> {
     const SceneObject& body = *plane.Find("Body");
-    const frontend::Rect screen{0, 0, frontend::kLogicalWidth, frontend::kLogicalHeight};
+    const Rect screen{0, 0, frontend::kLogicalWidth, frontend::kLogicalHeight};
     const frontend::WorldView shown{view};
     const std::vector<frontend::UiItem> items = frontend::LayOut(world(), &shown);
     for (const glm::vec3& vertex : body.GetComponent<MeshFilter>()->sharedMesh->vertices) {

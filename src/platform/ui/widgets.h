@@ -28,10 +28,28 @@ class Event {
   std::vector<std::function<void()>> listeners_;
 };
 
+enum class TextAlign { Center, Left };
+
 class TextLabel : public Component {
  public:
   std::string text;
   Color color;
+  // Logical pixels; 0 leaves the size to the front end. Text too long for its
+  // rect is broken into lines where the rect has the height, else drawn smaller.
+  float fontSize = 0;
+  bool bold = false;
+  TextAlign alignment = TextAlign::Center;
+  // Its rect is as large as its text (see widget_layout.h), for a layout group to place.
+  bool fitToContent = false;
+};
+
+// A screen's panel: drawn in `color` behind its children, and taking the
+// pointer so clicks stop there. `dimsBehind` darkens everything under it
+// too, for a question asked over another screen.
+class Panel : public Component {
+ public:
+  Color color{0.05f, 0.08f, 0.15f, 1.0f};
+  bool dimsBehind = false;
 };
 
 class Image : public Component {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <glm/common.hpp>
 #include <set>
+#include <string>
 
 #include "platform/storage/temp_folder.h"
 #include "support/log_capture.h"
@@ -111,22 +112,30 @@ TEST_F(ObjMeshTest, OnlyCheckedVertexAndFaceLinesReachTheLibrary) {
   EXPECT_TRUE(log.HasErrorContaining("not a regular file"));
 }
 
-TEST_F(ObjMeshTest, TheShippedPlaneIsAPlaneNoseForward) {
-  const std::optional<Mesh> plane =
-      LoadObjMesh(std::filesystem::path(CONTRAIL_ASSET_DIR) / "Models/Plane.obj", "Models/Plane");
-  ASSERT_TRUE(plane);
-  glm::vec3 low(1e9f), high(-1e9f);
-  for (const glm::vec3& v : plane->vertices) {
-    low = glm::min(low, v);
-    high = glm::max(high, v);
+TEST_F(ObjMeshTest, TheShippedPlanesArePlanesNoseForwardEachOfItsOwnSize) {
+  // Span and length: about as big as the planes' colliders, and each its own shape.
+  struct Case {
+    const char* model;
+    float span, length;
+  };
+  for (const Case& c : {Case{"Trainer", 10.4f, 8.6f}, Case{"Interceptor", 8.4f, 11.4f},
+                        Case{"Brawler", 13.2f, 11.8f}}) {
+    const std::string path = std::string("Models/") + c.model;
+    const std::optional<Mesh> plane =
+        LoadObjMesh(std::filesystem::path(CONTRAIL_ASSET_DIR) / (path + ".obj"), path);
+    ASSERT_TRUE(plane) << c.model;
+    glm::vec3 low(1e9f), high(-1e9f);
+    for (const glm::vec3& v : plane->vertices) {
+      low = glm::min(low, v);
+      high = glm::max(high, v);
+    }
+    // Level and mirrored, nose on +z, with a fin above the body.
+    EXPECT_NEAR(high.x - low.x, c.span, 0.3f) << c.model;
+    EXPECT_NEAR(high.z - low.z, c.length, 0.3f) << c.model;
+    EXPECT_NEAR(high.x, -low.x, 0.01f) << c.model;
+    EXPECT_GT(high.y, 1.5f) << c.model;
+    EXPECT_GT(high.z, 4.0f) << c.model;
   }
-  // About as big as its collider (10 m span, 9 m long), level, nose on +z,
-  // with the fin above the body.
-  EXPECT_NEAR(high.x - low.x, 10.0f, 0.5f);
-  EXPECT_NEAR(high.z - low.z, 9.5f, 0.6f);
-  EXPECT_NEAR(high.x, -low.x, 0.01f);
-  EXPECT_GT(high.y, 1.5f);
-  EXPECT_GT(high.z, 4.0f);
   EXPECT_TRUE(log.errors().empty());
 }
 
