@@ -15,7 +15,7 @@ import zlib
 SIZE = 64
 
 # Each plane's paint, in plane order: its base colour and its accent.
-PLANES = [((232, 200, 48), (200, 40, 36)), ((70, 110, 180), (30, 60, 200)),
+PLANES = [((232, 200, 48), (40, 62, 150)), ((70, 110, 180), (30, 60, 200)),
           ((110, 120, 80), (62, 62, 72))]
 # Skin 0 "Factory": the base with an accent nose and wingtips; 1 "Racing
 # stripes": white with broad accent stripes; 2 "Splinter camo": angular

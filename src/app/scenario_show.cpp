@@ -8,6 +8,7 @@
 #include "app/scenario_session.h"
 #include "platform/engine.h"
 #include "platform/storage/float_text.h"
+#include "platform/ui/widget_layout.h"
 #include "platform/ui/widget_lookup.h"
 #include "platform/ui/widgets.h"
 
@@ -38,6 +39,18 @@ void Active(Session& session, const Line& line) {
   if (!object) throw ScenarioError("no object " + line.word(2));
   session.Print("active: " + line.word(2) + " = " +
                 (object->activeInHierarchy() ? "true" : "false"));
+}
+
+// Where the K-th object named NAME lies on the 1280 x 720 screen, by its authored rect.
+void ScreenRect(Session& session, const Line& line) {
+  if (line.size() < 3) FailUsage("show rect NAME [K]");
+  const SceneObject* object = FindObject(session.engine().world, line.word(2), IndexAt(line, 3));
+  if (!object) throw ScenarioError("no object " + line.word(2));
+  const std::optional<Rect> at = ScreenRectOf(*object);
+  session.Print("rect: " + line.word(2) + " = " +
+                (at ? FloatText(at->x) + " " + FloatText(at->y) + " " + FloatText(at->width) + " " +
+                          FloatText(at->height)
+                    : "none"));
 }
 
 void Scene(Session& session) {
@@ -89,6 +102,8 @@ void Show(Session& session, const Line& line) {
     Active(session, line);
   } else if (what == "pose") {
     ShowPose(session, line);
+  } else if (what == "rect") {
+    ScreenRect(session, line);
   } else if (what == "prefs") {
     Plain(session, line, Prefs);
   } else if (what == "scene") {

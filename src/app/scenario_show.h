@@ -5,7 +5,7 @@
 namespace contrail::scenario {
 
 inline constexpr std::string_view kShowUsage =
-    "show prefs|text|fill|picture|active|pose|scene|time|tree|datadir";
+    "show prefs|text|fill|picture|active|pose|rect|scene|time|tree|datadir";
 
 class Line;
 class Session;

@@ -48,8 +48,11 @@ SettingsManager& BuildSettingsPanel(World& world, SceneObject& parent) {
     tick.object().AddComponent<WidgetRect>().At({1, 0.5f}, {-10, 0}, {24, 24});
     *ticks[i] = tick.object();
   }
-  AddText(world, "ControlsHint", panel, "Tilt flies by the pointer, Buttons and Stick on screen",
-          kSmallText);
+  Sized(AddText(world, "ControlsHint", panel,
+                "Tilt flies where the pointer is; Buttons and Stick are on the screen",
+                kSmallText, 552)
+            .object(),
+        {552, 2 * 1.3f * kSmallText});
   Sized(AddButton(world, "OnBack", panel, "Back", Call(settings, &SettingsManager::OnBack)).object(),
         kButtonSize);
   return settings;

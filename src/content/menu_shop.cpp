@@ -34,7 +34,8 @@ Ref<Image> StatBar(World& world, const char* name, SceneObject& panel, const cha
   TextLabel& label = AddLabel(world, "Label", bar.object(), caption);
   label.fontSize = kSmallText;
   label.alignment = TextAlign::Left;
-  label.object().AddComponent<WidgetRect>().Fill(10);
+  WidgetRect& inside = label.object().AddComponent<WidgetRect>().Fill();
+  inside.size.x = -20;
   return bar;
 }
 

@@ -32,7 +32,9 @@ Button& AddButton(World& world, std::string name, SceneObject& parent, std::stri
   object.AddComponent<Image>();
   Button& button = object.AddComponent<Button>();
   button.onClick.AddListener(std::move(onClick));
-  AddLabel(world, "Label", object, std::move(caption)).bold = true;
+  TextLabel& label = AddLabel(world, "Label", object, std::move(caption));
+  label.bold = true;
+  label.fontSize = kBodyText;
   return button;
 }
 

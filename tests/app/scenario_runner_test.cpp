@@ -177,7 +177,7 @@ TEST(ScenarioRunner, EachBadLineEndsTheRunWithItsReason) {
       {"restart now\n", "fail: line 1: usage: restart"},
       {"pref Coins int\n", "fail: line 1: usage: pref KEY int|float|text VALUE"},
       {"show\n",
-       "fail: line 1: usage: show prefs|text|fill|picture|active|pose|scene|time|tree|datadir"},
+       "fail: line 1: usage: show prefs|text|fill|picture|active|pose|rect|scene|time|tree|datadir"},
       {"device old\n", "fail: line 1: usage: device fresh"},
       {"frames 1.5\n", R"(fail: line 1: bad number "1.5")"},
       {"frames -1\n", R"(fail: line 1: bad number "-1")"},

@@ -67,5 +67,31 @@ click LevelButton 3
   EXPECT_EQ(run.lines.back(), "fail: line 9: button LevelButton is not pressable");
 }
 
+TEST(MenuScenario, ShowRectTellsWhereAnAuthoredWidgetLies) {
+  std::istringstream scenario(R"(device fresh
+boot
+until scene: Menu 1 15
+frames 1
+show rect MAIN_MENU
+show rect selectButton
+click Play
+click selectButton
+click selectButton
+frames 1
+show rect levelName 2
+)");
+  const Played run = Play(scenario);
+  EXPECT_EQ(run.status, 0);
+  const auto has = [&](const std::string& line) {
+    return std::find(run.lines.begin(), run.lines.end(), line) != run.lines.end();
+  };
+  EXPECT_TRUE(has("rect: selectButton = none"));  // hidden
+  // The third card's title: the top row's last card, beside its picture.
+  EXPECT_TRUE(has("rect: levelName = 921 594 290 48")) << ::testing::PrintToString(run.lines);
+  EXPECT_TRUE(std::any_of(run.lines.begin(), run.lines.end(), [](const std::string& l) {
+    return l.starts_with("rect: MAIN_MENU = 420 ");
+  }));
+}
+
 }  // namespace
 }  // namespace contrail::testing

@@ -25,6 +25,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_filter.h"
+#include "platform/ui/widget_layout.h"
 #include "platform/ui/widget_lookup.h"
 #include "platform/ui/widgets.h"
 #include "support/engine_test.h"
@@ -151,6 +152,63 @@ TEST_F(MenuSceneTest, ThePlaneOnShowStandsInTheCamerasViewBesideThePanel) {
   Click("selectButton");  // the skin screen shows the same model
   const std::optional<glm::vec2> at = hidden(stage.child(0));
   EXPECT_FALSE(at) << "hidden at " << at->x << ", " << at->y;
+}
+
+// What text leaves its box on the screens shown, or lies outside its
+// parent's box, or is smaller than reads at a 640 x 360 window (11 pixels
+// there); one line per fault.
+std::vector<std::string> LayoutFaults(World& world) {
+  std::vector<std::string> faults;
+  ForEachObject(world, [&](SceneObject& o, int) {
+    const std::optional<Rect> at = ScreenRectOf(o);
+    if (!at) return;
+    if (!kScreenRect.Holds(*at)) faults.push_back(o.name() + " leaves the screen");
+    if (const std::optional<Rect> parent = o.parent() ? ScreenRectOf(*o.parent()) : std::nullopt;
+        parent && !parent->Holds(*at))
+      faults.push_back(o.name() + " leaves " + o.parent()->name());
+    const TextLabel* label = o.GetComponent<TextLabel>();
+    if (!label || label->text.empty()) return;
+    if (label->fontSize < 22) faults.push_back(o.name() + " is in small type");
+    const glm::vec2 text = EstimatedTextSize(label->text, label->fontSize, label->bold, at->width);
+    if (text.x > at->width + 0.5f || text.y > at->height + 0.5f)
+      faults.push_back(o.name() + " \"" + label->text + "\" overflows its box");
+  });
+  return faults;
+}
+
+TEST_F(MenuSceneTest, EveryScreenKeepsItsTextInsideItsBoxes) {
+  const auto check = [&](const char* screen) {
+    SCOPED_TRACE(screen);
+    EXPECT_TRUE(Named(screen)->activeInHierarchy());
+    EXPECT_THAT(LayoutFaults(world()), ElementsAre());
+  };
+  check("MAIN_MENU");
+  Click("Settings");
+  check("SettingsMenu");
+  Click("OnBack");
+  Click("Play");
+  for (int plane = 0; plane < 3; ++plane) {
+    check("CharacterSelection");
+    Click("OnNextClick");
+  }
+  Click("selectButton");
+  for (int skin = 0; skin < 3; ++skin) {
+    check("SKINSELECTION");
+    Click("NextButton");
+  }
+  Click("selectButton");
+  check("LEVEL_SELECTION");
+  // Each level's title on one line, clear of its lock.
+  for (std::int64_t i = 0; i < 9; ++i) {
+    SceneObject& card = *FindObject(world(), "LevelButton", i);
+    const Rect title = *ScreenRectOf(*card.Find("levelName"));
+    const TextLabel& name = *card.Find("levelName")->GetComponent<TextLabel>();
+    EXPECT_LE(EstimatedTextSize(name.text, name.fontSize, true).x, title.width) << name.text;
+    if (const std::optional<Rect> lock = ScreenRectOf(*card.Find("lockedImage")))
+      EXPECT_LE(title.x + title.width, lock->x) << name.text;
+    else
+      EXPECT_EQ(i, 0) << "only the first level is open";
+  }
 }
 
 TEST_F(MenuSceneTest, TheGlowingPlanesSkinsAlsoSetItsEmissionMap) {

@@ -168,6 +168,66 @@ TEST_F(WindowSmokeTest, ALevelInFlightShowsItsHudAndOnScreenControls) {
       << "no hint at the joystick";
 }
 
+// Menu screens reached through the splash, as a player reaches them.
+std::string FromTheSplash(const std::string& clicks) {
+  return "boot\nwait 11\n" + clicks + "frames 2\nwait 2\n";
+}
+
+TEST_F(WindowSmokeTest, TheThreePlanesOfTheCarouselEachHaveTheirOwnShape) {
+  std::vector<Picture> planes;
+  for (int plane = 0; plane < 3; ++plane) {
+    const fs::path scenario = folder.path() / "carousel.scenario";
+    std::string clicks = "click Play\nframes 2\n";
+    for (int i = 0; i < plane; ++i) clicks += "click OnNextClick\nframes 2\n";
+    std::ofstream(scenario) << FromTheSplash(clicks);
+    planes.push_back(Shoot("", 11.5, "--scenario '" + scenario.string() + "'"));
+    if (planes.back().rgba.empty()) return;
+  }
+  // Right of the panel, where the model stands: a plane's pixels are those
+  // unlike the other two pictures' middle value there (the landscape).
+  const int left = planes[0].width * 45 / 100, count = planes[0].width * planes[0].height;
+  const auto at = [&](const Picture& p, int i, int c) { return static_cast<int>(p.rgba[i * 4 + c]); };
+  const auto differ = [&](const Picture& a, const Picture& b, int i) {
+    return std::abs(at(a, i, 0) - at(b, i, 0)) + std::abs(at(a, i, 1) - at(b, i, 1)) +
+               std::abs(at(a, i, 2) - at(b, i, 2)) > 30;
+  };
+  const auto covers = [&](int k, int i) {
+    return differ(planes[k], planes[(k + 1) % 3], i) && differ(planes[k], planes[(k + 2) % 3], i);
+  };
+  for (int a = 0; a < 3; ++a) {
+    const int b = (a + 1) % 3;
+    int either = 0, unlike = 0;
+    for (int i = 0; i < count; ++i) {
+      if (i % planes[0].width < left || !(covers(a, i) || covers(b, i))) continue;
+      ++either;
+      unlike += differ(planes[a], planes[b], i) ? 1 : 0;
+    }
+    SCOPED_TRACE(std::to_string(a) + " and " + std::to_string(b));
+    EXPECT_GT(either, 4000) << "a plane too small to see";
+    EXPECT_GT(unlike, either / 4) << "alike";
+  }
+}
+
+TEST_F(WindowSmokeTest, TheLevelGridsCardsKeepTheirWordsInside) {
+  const fs::path scenario = folder.path() / "grid.scenario";
+  std::ofstream(scenario) << FromTheSplash(
+      "click Play\nframes 1\nclick selectButton\nframes 1\nclick selectButton\n");
+  const Picture grid = Shoot("", 11.5, "--scenario '" + scenario.string() + "'");
+  if (grid.rgba.empty()) return;
+  // Three rows of three cards with gaps between them that only the panel
+  // shows: text running over a card's edge would mark them.
+  const auto x = [](float pixels) { return pixels / 1280.0f; };
+  const auto y = [](float pixels) { return pixels / 720.0f; };
+  for (const float gap : {428.0f, 844.0f})
+    EXPECT_LT(grid.Contrast(x(gap), y(70), x(gap + 8), y(705)), 30) << "text across x " << gap;
+  for (const float gap : {275.0f, 491.0f})
+    EXPECT_LT(grid.Contrast(x(22), y(gap), x(1258), y(gap + 8)), 30) << "text across y " << gap;
+  // Each card shows its picture and words: more than one flat colour.
+  for (const float left : {22.0f, 438.0f, 854.0f})
+    for (const float top : {70.0f, 286.0f, 502.0f})
+      EXPECT_GT(grid.Contrast(x(left), y(top), x(left + 400), y(top + 200)), 100);
+}
+
 // The carrier strike flown from the menu until its carrier is locked: the
 // lock sight, a red ring, sits on the carrier with its name below.
 TEST_F(WindowSmokeTest, ALockedTargetCarriesTheLockSightAndItsName) {
