@@ -2,10 +2,6 @@
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
-// The PNG writer for screenshots, compiled here and private to this file.
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +15,7 @@
 #include "frontend/key_play.h"
 #include "frontend/letterbox.h"
 #include "frontend/pointer_controls.h"
+#include "frontend/screenshot.h"
 #include "frontend/sound_player.h"
 #include "frontend/ui_renderer.h"
 #include "frontend/world_renderer.h"
@@ -57,9 +54,16 @@ bool OpenWindow(Window& w, const DesktopOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  w.window =
-      SDL_CreateWindow("Contrail", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                       options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  glm::ivec2 size{options.width, options.height};
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+  if (options.fitDisplay) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+      size = OpeningSize({usable.w, usable.h}, options.remembered);
+    if (options.remembered && options.remembered->fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+  w.window = SDL_CreateWindow("Contrail", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                              size.y, flags);
   if (!w.window) {
     log::Error(std::string("no window: ") + SDL_GetError());
     return false;
@@ -72,23 +76,6 @@ bool OpenWindow(Window& w, const DesktopOptions& options) {
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
             " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  return true;
-}
-
-bool WriteScreenshot(const std::filesystem::path& file, int width, int height) {
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  // The window shows no alpha; what blending left there would darken the picture.
-  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
-  // OpenGL reads rows bottom first; pictures store them top first.
-  stbi_flip_vertically_on_write(1);
-  if (!stbi_write_png(file.string().c_str(), width, height, 4, pixels.data(), width * 4)) {
-    log::Error("screenshot " + file.string() + " cannot be written");
-    return false;
-  }
-  log::Info("screenshot " + file.string());
   return true;
 }
 
@@ -149,6 +136,13 @@ std::optional<WorldView> ShownWorld(World& world, Camera* camera) {
   return view;
 }
 
+glm::ivec2 WindowedSize(const Window& w) {
+  if (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) return {0, 0};
+  glm::ivec2 size;
+  SDL_GetWindowSize(w.window, &size.x, &size.y);
+  return size;
+}
+
 double Seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
          static_cast<double>(SDL_GetPerformanceFrequency());
@@ -197,6 +191,13 @@ class DesktopWindow::Parts {
     pointer_.Cancel();
   }
   bool ok() const { return ok_; }
+  WindowPlacement Placement() const {
+    // Opened fullscreen, the window has no windowed size yet: the remembered one stands.
+    glm::ivec2 size = windowed_;
+    if (size.x <= 0 && options_.remembered)
+      size = {options_.remembered->width, options_.remembered->height};
+    return {size.x, size.y, IsFullscreen()};
+  }
 
  private:
   // What the screen shows: in key play, without the touch controls.
@@ -221,9 +222,11 @@ class DesktopWindow::Parts {
                            {static_cast<float>(x) * sx, static_cast<float>(y) * sy}, at);
   }
 
+  bool IsFullscreen() const {
+    return SDL_GetWindowFlags(window_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
   void ToggleFullscreen() {
-    const bool full = SDL_GetWindowFlags(window_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_SetWindowFullscreen(window_->window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
 
   void PollEvents(Engine& engine, const Viewport& viewport) {
@@ -297,6 +300,8 @@ class DesktopWindow::Parts {
             engine.gamepad.Button(engine.input, *button, e.type == SDL_CONTROLLERBUTTONDOWN);
           break;
         case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !IsFullscreen())
+            windowed_ = {e.window.data1, e.window.data2};
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             engine.keyboard.ReleaseAll(engine.input);
             pointer_.Cancel();
@@ -334,6 +339,7 @@ class DesktopWindow::Parts {
 
   const DesktopOptions options_;
   std::unique_ptr<Window> window_;
+  glm::ivec2 windowed_ = WindowedSize(*window_);
   int windowWidth_ = 0, windowHeight_ = 0;
   TextureCache textures_;
   WorldRenderer world_;
@@ -365,13 +371,17 @@ DesktopWindow::~DesktopWindow() = default;
 void DesktopWindow::Frame(Engine& engine, double dtReal) { parts_->Frame(engine, dtReal); }
 void DesktopWindow::Forget(Engine&) { parts_->Forget(); }
 bool DesktopWindow::ok() const { return parts_->ok(); }
+WindowPlacement DesktopWindow::Placement() const { return parts_->Placement(); }
 
 void ShowStartFailure(const std::string& line) {
   if (DisplayAvailable())
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Contrail", line.c_str(), nullptr);
 }
 
-int RunDesktop(Engine& engine, const DesktopOptions& options) {
+int RunDesktop(Engine& engine, const DesktopOptions& given) {
+  DesktopOptions options = given;
+  options.fitDisplay = !options.screenshot && options.measureFrames == 0;
+  if (options.fitDisplay) options.remembered = LoadWindowPlacement(engine.data);
   const std::unique_ptr<DesktopWindow> window = DesktopWindow::Open(options);
   if (!window) return 1;
   FrameClock clock;
@@ -390,6 +400,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     }
   }
   window->Forget(engine);
+  if (options.fitDisplay) SaveWindowPlacement(engine.data, window->Placement());
   return window->ok() ? 0 : 1;
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "frontend/window_size.h"
+
 namespace contrail {
 class Engine;
 }
@@ -16,6 +18,10 @@ namespace contrail::frontend {
 
 struct DesktopOptions {
   int width = 1280, height = 720;
+  // Opens at a size that fits the display, or as the player last left it
+  // (`remembered`), instead of width x height.
+  bool fitDisplay = false;
+  std::optional<WindowPlacement> remembered;
   // Writes a PNG of the window once this much game time has passed, then
   // asks the game to quit.
   std::optional<std::filesystem::path> screenshot;
@@ -48,6 +54,9 @@ class DesktopWindow {
   void Forget(Engine& engine);
   // False once a screenshot could not be written.
   bool ok() const;
+  // The window's size out of fullscreen (in the window system's units) and
+  // whether it is fullscreen, to open it so next time.
+  WindowPlacement Placement() const;
 
  private:
   class Parts;
@@ -60,7 +69,9 @@ class DesktopWindow {
 void ShowStartFailure(const std::string& line);
 
 // Plays `engine` (set up, its first scene booted) in a window on a measured
-// frame clock until the game quits or the window closes. 0 on a normal end,
+// frame clock until the game quits or the window closes. Unless it takes a
+// screenshot or measures frames (both at width x height), the window fits
+// the display and its placement is kept in the data folder's window.json. 0 on a normal end,
 // 1 when the window cannot be opened or the screenshot not be written.
 int RunDesktop(Engine& engine, const DesktopOptions& options);
 
