@@ -57,9 +57,19 @@ void BuildFlightSchool(LevelContext& level) {
   t.fireButton = hud.Find("FireBool");
   t.AllButtons = {t.JoyStick, t.ChaseButton, t.fireButton, hud.Find("nitrousButton"),
                   hud.Find("Pause")};
-  Joystick& stick = *t.JoyStick->GetComponent<Joystick>();
-  stick.onMove.AddListener(Call(t, &tutorialManager::joymove));
-  stick.onPointerUp.AddListener(Call(t, &tutorialManager::joypointerup));
+  // The steering lesson passes by moving and letting go of whatever steers.
+  if (Joystick* stick = t.JoyStick->GetComponent<Joystick>()) {
+    stick->onMove.AddListener(Call(t, &tutorialManager::joymove));
+    stick->onPointerUp.AddListener(Call(t, &tutorialManager::joypointerup));
+  } else if (PointerStick* tilt = t.JoyStick->GetComponent<PointerStick>()) {
+    tilt->onMove.AddListener(Call(t, &tutorialManager::joymove));
+    tilt->onMove.AddListener(Call(t, &tutorialManager::joypointerup));
+  }
+  for (SceneObject* child : t.JoyStick->children())
+    if (VirtualButton* button = child->GetComponent<VirtualButton>()) {
+      button->onPointerDown.AddListener(Call(t, &tutorialManager::joymove));
+      button->onPointerUp.AddListener(Call(t, &tutorialManager::joypointerup));
+    }
   t.ChaseButton->GetComponent<VirtualButton>()->onPointerUp.AddListener(
       Call(t, &tutorialManager::CahseUp));
   t.fireButton->GetComponent<VirtualButton>()->onPointerUp.AddListener(

@@ -15,6 +15,7 @@ namespace contrail::content {
 
 SettingsManager& BuildSettingsPanel(World& world, SceneObject& parent) {
   SceneObject& panel = AddScreen(world, "SettingsMenu", parent, 600, false);
+  panel.GetComponent<Panel>()->dimsBehind = true;  // shown over the main menu
   SettingsManager& settings = panel.AddComponent<SettingsManager>();
   settings.SettingsMenu = panel;
   AddTitle(world, panel, "Settings");

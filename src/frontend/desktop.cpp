@@ -266,11 +266,12 @@ class DesktopWindow::Parts {
         case SDL_MOUSEMOTION:
           if (!Logical(viewport, e.motion.x, e.motion.y, at)) break;
           pointer_.Move(items_, at);
-          // Mouse flight: in flight, with no panel waiting and nothing held.
-          if (engine.keyboard.settings().mouseFlight && view_ && !pointer_.held() &&
-              !FrontPanel(engine.world)) {
+          // Mouse flight and the tilt scheme: in flight, with no panel
+          // waiting and nothing held.
+          if (view_ && !pointer_.held() && !FrontPanel(engine.world)) {
             const glm::vec2 stick = MouseFlightStick(at);
-            engine.input.SetStick(stick.x, stick.y);
+            if (engine.keyboard.settings().mouseFlight) engine.input.SetStick(stick.x, stick.y);
+            AimPointerSticks(engine.world, stick);
           }
           break;
         case SDL_CONTROLLERDEVICEADDED:

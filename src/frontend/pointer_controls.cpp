@@ -1,6 +1,7 @@
 #include "frontend/pointer_controls.h"
 
 #include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/ui/on_screen_controls.h"
 #include "platform/ui/widgets.h"
 
@@ -50,6 +51,15 @@ void PointerControls::Cancel() {
   PointerTarget* target = held_.TryGet();
   held_ = nullptr;
   if (target) target->PointerUp();
+}
+
+void AimPointerSticks(World& world, glm::vec2 stick) {
+  WalkHierarchy(world.Roots(), [&](SceneObject& o) {
+    if (!o.activeInHierarchy()) return Walk::SkipChildren;
+    if (PointerStick* tilt = o.GetComponent<PointerStick>(); tilt && tilt->enabled())
+      tilt->Steer(stick);
+    return Walk::Children;
+  });
 }
 
 }  // namespace contrail::frontend

@@ -10,7 +10,8 @@
 
 namespace contrail {
 class PointerTarget;
-}
+class World;
+}  // namespace contrail
 
 namespace contrail::frontend {
 
@@ -30,5 +31,8 @@ class PointerControls {
   Ref<PointerTarget> held_;
   Ref<SceneObject> hovered_;
 };
+
+// Hands `stick` to every shown PointerStick of `world` (tilt steering).
+void AimPointerSticks(World& world, glm::vec2 stick);
 
 }  // namespace contrail::frontend

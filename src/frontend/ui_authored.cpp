@@ -36,6 +36,17 @@ float TextSizeOf(const SceneObject& o, const Rect& r) {
   return std::min(kDefaultText, std::max(r.height * 0.5f, 1.0f));
 }
 
+bool IsControl(const SceneObject& o) {
+  return o.GetComponent<Joystick>() || o.GetComponent<VirtualButton>();
+}
+
+// A group of on-screen controls (pitch and roll buttons): its pictures are
+// hints pointing at it, as on a single control.
+bool HoldsControls(const SceneObject& o) {
+  return std::any_of(o.children().begin(), o.children().end(),
+                     [](const SceneObject* c) { return IsControl(*c); });
+}
+
 bool IsWidget(const SceneObject& o) {
   return o.GetComponent<TextLabel>() || o.GetComponent<Image>() || o.GetComponent<RawImage>() ||
          o.GetComponent<Toggle>() || o.GetComponent<ScrollBar>() || o.GetComponent<PointerTarget>();
@@ -60,10 +71,12 @@ void LayOutAuthored(SceneObject& root, std::vector<UiItem>& items) {
   if (!rect) return;
   PlaceTree(root, *rect, [&](SceneObject& o, const Rect& r) {
     if (o.GetComponent<WorldMarker>()) return false;  // placed over its target instead
-    if (o.GetComponent<Joystick>() || o.GetComponent<VirtualButton>()) {
+    if (IsControl(o)) {
       AddControlItems(o, r, items);
       return false;
     }
+    if (&o != &root && HoldsControls(*o.parent())) return false;  // a hint, placed below
+    if (HoldsControls(o)) PlaceHints(o, r, items);
     if (const Panel* panel = o.GetComponent<Panel>()) {
       if (panel->dimsBehind) items.push_back({nullptr, kScreenRect, Role::Backdrop});
       items.push_back({&o, r, Role::Backdrop});

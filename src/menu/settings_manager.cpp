@@ -17,7 +17,10 @@ void SettingsManager::OnFirstFrame() {
   } else {
     TurnSoundOff();
   }
+  // The stored scheme's tick, with the click the scheme row has always given
+  // as it comes up; nothing is stored until the player chooses.
   ShowTick(prefs.GetInt(pref_keys::kSteeringControl, pref_keys::kSteeringControlDefault));
+  play_sound::Click();
 }
 
 void SettingsManager::TurnSoundOn() {

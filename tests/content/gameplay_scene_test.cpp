@@ -98,6 +98,33 @@ TEST_F(GamePlaySceneTest, PlanesCarryTheirPaintNoseAndCombatKitAndFlyAsTheirStat
   EXPECT_FLOAT_EQ(Plane(0).GetComponent<EngineSound>()->masterVolume, 0.5f);
 }
 
+// The control scheme chosen in the settings steers: the joystick, pitch and
+// roll buttons, or the pointer's place (tilt); each is the HUD's "Joystick",
+// which the flight school's steering lesson passes with.
+TEST_F(GamePlaySceneTest, TheChosenControlSchemeSteersThePlane) {
+  for (int scheme : {0, 1, 2}) {
+    SCOPED_TRACE(scheme);
+    Restart();
+    engine->prefs.SetInt("streeingControl", scheme);
+    Play(1, 0);
+    SceneObject& steering = *world().FindByName("Joystick");
+    EXPECT_EQ(steering.GetComponent<Joystick>() != nullptr, scheme == 2);
+    PointerStick* tilt = steering.GetComponent<PointerStick>();
+    EXPECT_EQ(tilt != nullptr, scheme == 0);
+    if (scheme == 0) {
+      tilt->Steer({0.5f, -1.5f});  // half right, and past the stop
+      EXPECT_EQ(engine->input.stick(), glm::vec2(0.5f, -1.0f));
+    }
+    if (scheme == 1) {
+      std::vector<std::string> buttons;
+      for (SceneObject* child : steering.children())
+        if (VirtualButton* b = child->GetComponent<VirtualButton>()) buttons.push_back(b->button);
+      EXPECT_THAT(buttons, ::testing::ElementsAre("PitchUp", "PitchDown", "RollLeft", "RollRight"));
+    }
+    EXPECT_TRUE(logged.errors().empty());
+  }
+}
+
 TEST_F(GamePlaySceneTest, TheHudHoldsWhatTheChaseAssistLooksUp) {
   Play(1, 1);  // a mission level: the tutorial hides the controls until their lessons
   SceneObject& hud = *world().FindByName("FlightCanvas");

@@ -24,6 +24,9 @@ class SettingsManagerTest : public MenuEngineTest {
       manager.SettingsMenu = panel;
       manager.SoundOff = w.CreateObject("SoundOff", &panel);
       manager.SoundOn = w.CreateObject("SoundOn", &panel);
+      manager.tick1 = w.CreateObject("tick1", &panel);
+      manager.tick2 = w.CreateObject("tick2", &panel);
+      manager.tick3 = w.CreateObject("tick3", &panel);
       settings = manager;
     });
   }
@@ -32,6 +35,13 @@ class SettingsManagerTest : public MenuEngineTest {
     Frames(1);
   }
   long Clicks() const { return logged.Count("sound: Click"); }
+  // Which ticks show, as "010".
+  std::string Ticks() const {
+    std::string shown;
+    for (const Ref<SceneObject>* tick : {&settings->tick1, &settings->tick2, &settings->tick3})
+      shown += (*tick)->activeSelf() ? '1' : '0';
+    return shown;
+  }
 
   Ref<SettingsManager> settings;
 };
@@ -69,9 +79,18 @@ TEST_F(SettingsManagerTest, SoundSwitchesAndSchemeButtons) {
   EXPECT_EQ(engine->prefs.GetInt("IsSoundOn", -1), 1);
   EXPECT_TRUE(settings->SoundOff->activeSelf());
   EXPECT_FALSE(settings->SoundOn->activeSelf());
-  for (int scheme : {0, 1, 2}) settings->ChangeController(scheme);
-  EXPECT_EQ(engine->prefs.GetInt("streeingControl"), 1);
-  EXPECT_EQ(Clicks(), 5);
+  // The stored scheme's tick alone shows; choosing stores the choice and moves the tick.
+  EXPECT_EQ(Ticks(), "010");
+  const char* ticks[] = {"100", "010", "001"};
+  for (int scheme : {0, 1, 2}) {
+    settings->ChangeController(scheme);
+    EXPECT_EQ(engine->prefs.GetInt("streeingControl"), scheme);
+    EXPECT_EQ(Ticks(), ticks[scheme]);
+  }
+  settings->ChangeController(7);  // no such scheme: the stick
+  EXPECT_EQ(engine->prefs.GetInt("streeingControl"), 2);
+  EXPECT_EQ(Ticks(), "001");
+  EXPECT_EQ(Clicks(), 6);
 }
 
 TEST_F(SettingsManagerTest, BackHidesThePanelAndReopeningDoesNotStartItAgain) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -171,16 +172,20 @@ void StickInput::OnPhysics() {
   if (input->GetButton("ThrottleUp")) controller->throttleLever += travel;
   if (input->GetButton("ThrottleDown")) controller->throttleLever -= travel;
   controller->throttleLever = std::clamp(controller->throttleLever, 0.0f, 1.0f);
-  const float yaw =
-      (input->GetButton("YawRight") ? 1.0f : 0.0f) - (input->GetButton("YawLeft") ? 1.0f : 0.0f);
+  const auto pair = [&](const char* plus, const char* minus) {
+    return (input->GetButton(plus) ? 1.0f : 0.0f) - (input->GetButton(minus) ? 1.0f : 0.0f);
+  };
   glm::vec2 stick = input->stick();
   if (input->stickFromKeys()) {
     stick = KeyStick(stick, dt);
   } else {
     eased_ = stick;  // a key pressed next starts from where the stick is
   }
+  // The on-screen pitch and roll buttons push the stick to its stops.
+  stick = glm::clamp(stick + glm::vec2(pair("RollRight", "RollLeft"), pair("PitchUp", "PitchDown")),
+                     glm::vec2(-1.0f), glm::vec2(1.0f));
   if (invertPitch) stick.y = -stick.y;
-  controller->Steer(stick.x, stick.y, yaw, input->GetButton("Brake"));
+  controller->Steer(stick.x, stick.y, pair("YawRight", "YawLeft"), input->GetButton("Brake"));
 }
 
 glm::vec2 StickInput::KeyStick(glm::vec2 wanted, float dt) {

@@ -85,7 +85,8 @@ class AircraftController : public Component {
 };
 
 // The player's stick: every physics step passes the joystick to the plane's
-// controller (x rolls, y pitches) with the "Brake" virtual button as air
+// controller (x rolls, y pitches; the "RollLeft", "RollRight", "PitchUp"
+// and "PitchDown" virtual buttons push it fully) with the "Brake" virtual button as air
 // brakes, the "YawLeft" and "YawRight" virtual buttons as yaw, and works the
 // throttle lever: the "ThrottleUp" control opens it, "ThrottleDown" closes
 // it, at throttleRate per second.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <utility>
 
@@ -75,6 +76,20 @@ void Joystick::DragTo(glm::vec2 pixels) {
 void Joystick::Write(glm::vec2 axes) {
   axes_ = axes;
   if (Input* input = InputOf(*this)) input->SetTouchStick(axes);
+}
+
+void PointerStick::Steer(glm::vec2 axes) {
+  axes = glm::clamp(axes, glm::vec2(-1.0f), glm::vec2(1.0f));
+  if (std::isnan(axes.x) || std::isnan(axes.y)) axes = {0, 0};
+  if (Input* input = InputOf(*this)) input->SetStick(axes.x, axes.y);
+  if (axes == axes_) return;
+  axes_ = axes;
+  onMove.Invoke();
+}
+
+void PointerStick::OnDisable() {
+  axes_ = {0, 0};
+  if (Input* input = InputOf(*this)) input->SetStick(0, 0);
 }
 
 }  // namespace contrail

@@ -55,4 +55,19 @@ class Joystick : public PointerTarget {
   bool followingDevice_ = false;  // held by the keys' or controller's stick, not a pointer
 };
 
+// Steers by where the pointer is, as a tilted device steers: the front end
+// turns the pointer's place into the stick (as its mouse flight does) and
+// hands it over while it is shown; hidden, it centres the stick.
+class PointerStick : public Component {
+ public:
+  Event onMove;  // each change of the stick it writes
+
+  // Each axis -1..1, as the input's stick.
+  void Steer(glm::vec2 axes);
+  void OnDisable() override;
+
+ private:
+  glm::vec2 axes_{0, 0};
+};
+
 }  // namespace contrail

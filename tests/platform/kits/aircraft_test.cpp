@@ -229,6 +229,17 @@ TEST_F(AircraftTest, StickAndEngineSoundServeThePlayersPlane) {
   const float share = controller.Throttle();
   EXPECT_GT(share, 0.5f);
   EXPECT_NEAR(source.volume, 0.5f * (0.4f + 0.6f * share), 1e-4f);
+
+  // The on-screen pitch and roll buttons push the stick to its stops.
+  engine->input.SetButton("PitchDown", true);
+  engine->input.SetButton("RollRight", true);
+  Seconds(Clock::kPhysicsStep);
+  EXPECT_FLOAT_EQ(controller.RollInput(), 1.0f);
+  EXPECT_FLOAT_EQ(controller.PitchInput(), -1.0f);
+  engine->input.SetButton("RollRight", false);
+  engine->input.SetButton("RollLeft", true);
+  Seconds(Clock::kPhysicsStep);
+  EXPECT_FLOAT_EQ(controller.RollInput(), -0.5f);
 }
 
 }  // namespace
