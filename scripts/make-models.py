@@ -146,6 +146,99 @@ def brawler():
     m.write("Brawler", "A heavy twin-engined fighter, 11.8 m long, 13.2 m span")
 
 
+def cone(model, y0, y1, radius, sides=7, cy=0.0):
+    """A closed cone from a ring at y0 up to a point at y1."""
+    ring_points = [(radius * math.cos(2 * math.pi * i / sides), y0,
+                    radius * math.sin(2 * math.pi * i / sides)) for i in range(sides)]
+    points = ring_points + [(0.0, y1, 0.0)]
+    faces = [[i, sides, (i + 1) % sides] for i in range(sides)] + [list(range(sides))]
+    model.add(points, faces)
+
+
+def blob(model, centre, radii, bumps):
+    """A lumpy octahedron-like ball: rock or tree crown. `bumps` scale each corner."""
+    cx, cy, cz = centre
+    rx, ry, rz = radii
+    dirs = [(1, 0, 0), (-1, 0, 0), (0, 1, 0), (0, -1, 0), (0, 0, 1), (0, 0, -1)]
+    diag = [(x, y, z) for x in (-1, 1) for y in (-1, 1) for z in (-1, 1)]
+    points = [(cx + rx * d[0] * b, cy + ry * d[1] * b, cz + rz * d[2] * b)
+              for d, b in zip(dirs, bumps[:6])]
+    points += [(cx + rx * 0.62 * d[0] * b, cy + ry * 0.62 * d[1] * b, cz + rz * 0.62 * d[2] * b)
+               for d, b in zip(diag, bumps[6:14])]
+    # Each diagonal corner joins the three axis points around it.
+    faces = []
+    for k, (x, y, z) in enumerate(diag):
+        a = 0 if x > 0 else 1
+        b = 2 if y > 0 else 3
+        c = 4 if z > 0 else 5
+        d = 6 + k
+        faces += [[a, b, d], [b, c, d], [c, a, d]]
+    model.add(points, faces)
+
+
+def trees():
+    m = Model()
+    box(m, -0.25, 0.25, 0.0, 3.0, -0.25, 0.25)
+    blob(m, (0.0, 5.5, 0.0), (2.8, 3.0, 2.8),
+         [1.0, 0.9, 1.1, 0.8, 0.95, 1.05, 1.0, 0.9, 1.1, 0.95, 1.05, 0.85, 1.0, 1.1])
+    m.write("Tree", "A broadleaf tree, 8.5 m tall")
+    m = Model()
+    box(m, -0.2, 0.2, 0.0, 2.0, -0.2, 0.2)
+    cone(m, 1.5, 8.0, 2.4)
+    cone(m, 5.0, 11.0, 1.7)
+    m.write("Pine", "A pine, 11 m tall")
+
+
+def buildings():
+    m = Model()
+    box(m, -4.0, 4.0, 0.0, 4.5, -5.0, 5.0)
+    m.write("HouseWalls", "A house's walls, 8 m by 10 m, 4.5 m to the eaves")
+    m = Model()
+    # A pitched roof over the walls, ridge along z.
+    points = [(-4.4, 4.5, -5.4), (4.4, 4.5, -5.4), (0.0, 7.5, -5.4),
+              (-4.4, 4.5, 5.4), (4.4, 4.5, 5.4), (0.0, 7.5, 5.4)]
+    m.add(points, [[0, 2, 1], [3, 4, 5], [0, 3, 5, 2], [1, 2, 5, 4], [0, 1, 4, 3]])
+    m.write("HouseRoof", "A house's pitched roof")
+
+
+def rock():
+    m = Model()
+    blob(m, (0.0, 1.2, 0.0), (3.0, 2.2, 2.4),
+         [1.1, 0.8, 0.9, 0.4, 1.2, 0.9, 1.0, 1.2, 0.8, 0.9, 1.1, 0.7, 1.0, 0.9])
+    m.write("Rock", "A boulder, 6 m across")
+
+
+def ship():
+    m = Model()
+    # The hull: a loft of boxy sections, pointed at the bow (+z).
+    def section(z, half, deck, keel):
+        return [(-half, keel, z), (half, keel, z), (half * 1.2, deck, z), (-half * 1.2, deck, z)]
+    loft(m, [section(-30.0, 5.0, 5.0, 0.5), section(-20.0, 6.5, 5.0, -2.0),
+             section(15.0, 6.5, 5.0, -2.0), section(28.0, 2.5, 5.5, -1.0),
+             section(34.0, 0.2, 6.0, 3.0)])
+    box(m, -4.5, 4.5, 5.0, 11.0, -22.0, -8.0)    # the superstructure
+    box(m, -2.5, 2.5, 11.0, 14.0, -18.0, -12.0)  # the bridge
+    box(m, -1.2, 1.2, 11.0, 19.0, -26.0, -23.0)  # the funnel
+    m.write("Ship", "A coaster, 64 m long")
+
+
+def person():
+    m = Model()
+    for side in (-1, 1):  # legs
+        box(m, side * 0.2 - 0.11, side * 0.2 + 0.11, 0.0, 0.85, -0.12, 0.12)
+    box(m, -0.3, 0.3, 0.85, 1.5, -0.16, 0.16)  # body
+    for side in (-1, 1):  # arms
+        box(m, side * 0.38 - 0.07, side * 0.38 + 0.07, 0.8, 1.45, -0.08, 0.08)
+    blob(m, (0.0, 1.66, 0.0), (0.13, 0.15, 0.14), [1.0] * 14)  # head
+    m.write("Person", "A standing person, 1.8 m tall, feet at the origin")
+
+
+def runway_light():
+    m = Model()
+    box(m, -0.4, 0.4, 0.0, 0.6, -0.4, 0.4)
+    m.write("RunwayLight", "A runway edge light, 0.6 m high")
+
+
 def ring_gate():
     m = Model()
     sides, radius, tube = 24, 10.0, 0.8
@@ -168,3 +261,9 @@ if __name__ == "__main__":
     interceptor()
     brawler()
     ring_gate()
+    trees()
+    buildings()
+    rock()
+    ship()
+    person()
+    runway_light()

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "content/flight_range_parts.h"
+#include "content/scenery.h"
 #include "content/widgets.h"
 #include "level/coins.h"
 #include "level/fail_trigger.h"
@@ -108,6 +109,7 @@ SceneObject& Enlist(SceneObject& enemy, SceneObject& parent, float barHeight) {
 void AddLandscape(LevelContext& level, Landscape landscape) {
   AddTerrain(level.world, level.level, landscape);
   level.height = HeightOf(landscape);
+  AddScenery(level, landscape);
 }
 
 SceneObject& AddRunway(LevelContext& level, float z, float length) {

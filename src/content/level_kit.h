@@ -45,7 +45,8 @@ std::shared_ptr<Material> Paint(const std::string& name, Color color);
 SceneObject& AddBoxModel(World& world, SceneObject& on, glm::vec3 size,
                          std::shared_ptr<Material> paint);
 
-// The level's terrain: adds it under the root and keeps its height field.
+// The level's terrain and its scenery (scenery.h): adds them under the root
+// and keeps its height field.
 void AddLandscape(LevelContext& level, Landscape landscape);
 
 // A flat runway along z centred on (0, z): one box, ground for the altitude

@@ -4,11 +4,13 @@
 // removes itself a second after it shows. Then take off: a saboteur's truck
 // is driving for the fuel depot, and if it parks there for 2 s (the depot's
 // hold-still spot) the depot goes up and the mission fails.
+#include <array>
 #include <string>
 
 #include "content/ground_start.h"
 #include "content/levels.h"
 #include "content/mission_setup.h"
+#include "content/scenery.h"
 #include "content/widgets.h"
 #include "level/destroy_it.h"
 #include "level/in_check.h"
@@ -92,10 +94,11 @@ BusParking& Stop(LevelContext& level, const std::string& name, int station, floa
   for (int k = 0; k < 3; ++k) {
     SceneObject& walker =
         AddMarker(level, stop, "Passenger", {25.0f, -9.0f, -6.0f + 6.0f * static_cast<float>(k)});
-    static const std::shared_ptr<Material> coat = Paint("Passenger", {0.85f, 0.5f, 0.25f, 1.0f});
-    // Standing on its feet, the agent's origin.
-    AddBoxModel(level.world, walker, {0.6f, 1.8f, 0.4f}, coat).transform().localPosition = {
-        0.0f, 0.9f, 0.0f};
+    // Coats of three colours, so the three read as people apart.
+    static const std::array<std::shared_ptr<Material>, 3> coats = {
+        Paint("Passenger", {0.85f, 0.5f, 0.25f, 1.0f}), Paint("Passenger", {0.3f, 0.5f, 0.85f, 1.0f}),
+        Paint("Passenger", {0.75f, 0.75f, 0.7f, 1.0f})};
+    AddPerson(level.world, walker, coats[static_cast<std::size_t>(k)]);
     walker.AddComponent<Animator>();
     NavigationAgent& agent = walker.AddComponent<NavigationAgent>();
     agent.speed = 1.5f;
@@ -122,6 +125,7 @@ void AddCabin(LevelContext& level, SceneObject& plane) {
 void BuildNightShuttle(LevelContext& level) {
   AddLandscape(level, Landscape::NightAirfield);
   AddRunway(level, 1000.0f, 3000.0f);
+  AddRunwayLights(level, 1000.0f, 3000.0f);
   level.level.AddComponent<GroundStart>();
   for (const Ref<SceneObject>& plane : level.planes) AddCabin(level, *plane);
 
@@ -130,9 +134,18 @@ void BuildNightShuttle(LevelContext& level) {
   BusParking& stop1 = Stop(level, "Stand1", 0, 0.0f, &first.child(0));
   BusParking& stop2 = Stop(level, "Stand2", 1, kSecondStand, &second.child(0));
   BusParking& last = Stop(level, "RunwayEnd", BusParking::kLastStation, 1600.0f, nullptr);
-  // "IN" on the HUD while the plane is inside the second stand.
+  // "IN" on the HUD while the plane is inside the second stand, said so beside it.
   stop2.object().AddComponent<InCheck>();
-  AddLabel(level.world, "Text", MissionCanvas(level), "OUT");
+  SceneObject& canvas = MissionCanvas(level);
+  TextLabel& meaning = AddLabel(level.world, "StandSign", canvas, "Inside the second stand:");
+  meaning.fontSize = kBodyText;
+  meaning.alignment = TextAlign::Left;
+  meaning.object().AddComponent<WidgetRect>().At({0.5f, 1}, {-90, -70}, {330, 40});
+  TextLabel& sign = AddLabel(level.world, "Text", canvas, "OUT");
+  sign.fontSize = 30;
+  sign.bold = true;
+  sign.color = {1.0f, 0.85f, 0.35f, 1};
+  sign.object().AddComponent<WidgetRect>().At({0.5f, 1}, {130, -70}, {90, 40});
   stop1.parking2 = stop2.object();
   stop2.parking2 = last.object();
   // Later stops wait for their turn, so they find the seated passengers

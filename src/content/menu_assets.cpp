@@ -32,7 +32,8 @@ void AddSprite(Resources& resources, const std::filesystem::path& folder, const 
 }  // namespace
 
 void InstallMenuAssets(Resources& resources, const std::filesystem::path& pictureFolder) {
-  for (const char* model : {"Trainer", "Interceptor", "Brawler", "Ring"}) {
+  for (const char* model : {"Trainer", "Interceptor", "Brawler", "Ring", "Tree", "Pine", "HouseWalls",
+                            "HouseRoof", "Rock", "Ship", "Person", "RunwayLight"}) {
     const std::string path = std::string("Models/") + model;
     if (std::optional<Mesh> mesh = LoadObjMesh(pictureFolder / (path + ".obj"), path))
       resources.Add(path, std::move(*mesh));

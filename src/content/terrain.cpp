@@ -17,6 +17,8 @@ namespace {
 constexpr float kMapSize = 16000.0f;    // metres on a side
 constexpr float kMapCentreZ = 6000.0f;  // the courses run north of the start
 constexpr int kMapCells = 96;
+// How far past the map its edge vertices are drawn out: beyond any camera's reach.
+constexpr float kHorizonReach = 40000.0f;
 constexpr const char* kLandscapeNames[] = {"TrainingField", "Coast", "Canyon",       "Desert",
                                            "Mountains",     "Sea",   "NightAirfield"};
 static_assert(std::size(kLandscapeNames) == static_cast<std::size_t>(Landscape::NightAirfield) + 1);
@@ -80,6 +82,8 @@ float NightAirfield(float x, float z) {
   return Flattened(x, 400.0f, 120.0f * Rolling(x, z, 1100.0f));
 }
 
+}  // namespace
+
 // How each landscape looks: water where the sea's surface is the ground,
 // sand and red rock in the dry country, snow on the high ranges, and the
 // night airfield under a dark sky.
@@ -115,8 +119,6 @@ GroundLook LookOf(Landscape landscape) {
   }
   return look;
 }
-
-}  // namespace
 
 HeightField HeightOf(Landscape landscape) {
   switch (landscape) {
@@ -173,12 +175,35 @@ const std::shared_ptr<const Mesh>& LandscapeMesh(Landscape landscape) {
   if (!mesh) {
     auto ground = GroundMesh(HeightOf(landscape), kMapSize, kMapCells, 0.0f, kMapCentreZ);
     ground->name = std::string("Terrain/") + kLandscapeNames[static_cast<std::size_t>(landscape)];
+    const float west = -kMapSize / 2, east = kMapSize / 2;
+    const float south = kMapCentreZ - kMapSize / 2, north = kMapCentreZ + kMapSize / 2;
+    for (glm::vec3& v : ground->vertices) {
+      if (v.x <= west) v.x = west - kHorizonReach;
+      if (v.x >= east) v.x = east + kHorizonReach;
+      if (v.z <= south) v.z = south - kHorizonReach;
+      if (v.z >= north) v.z = north + kHorizonReach;
+    }
     mesh = std::move(ground);
   }
   return mesh;
 }
 
 }  // namespace
+
+float MeshHeightAt(Landscape landscape, float x, float z) {
+  const HeightField height = HeightOf(landscape);
+  const float step = kMapSize / kMapCells;
+  const float u = std::clamp((x + kMapSize / 2) / step, 0.0f, kMapCells - 1e-3f);
+  const float v = std::clamp((z - (kMapCentreZ - kMapSize / 2)) / step, 0.0f, kMapCells - 1e-3f);
+  const float i = std::floor(u), j = std::floor(v), fu = u - i, fv = v - j;
+  const auto corner = [&](float a, float b) {
+    return height(-kMapSize / 2 + a * step, kMapCentreZ - kMapSize / 2 + b * step);
+  };
+  // The cell's two triangles, split from (i, j) to (i + 1, j + 1), as GroundMesh winds them.
+  const float h00 = corner(i, j), h11 = corner(i + 1, j + 1);
+  if (fv >= fu) return h00 + (corner(i, j + 1) - h00) * fv + (h11 - corner(i, j + 1)) * fu;
+  return h00 + (corner(i + 1, j) - h00) * fu + (h11 - corner(i + 1, j)) * fv;
+}
 
 SceneObject& AddTerrain(World& world, SceneObject& level, Landscape landscape) {
   SceneObject& terrain = world.CreateObject("Terrain", &level);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/assets/assets.h"
+#include "platform/render/ground_paint.h"
 
 namespace contrail {
 class SceneObject;
@@ -27,8 +28,17 @@ HeightField HeightOf(Landscape landscape);
 std::shared_ptr<Mesh> GroundMesh(const HeightField& height, float size, int cells, float centreX,
                                  float centreZ);
 
+// How the window paints the landscape (sea, sand, snow, night).
+GroundLook LookOf(Landscape landscape);
+
+// The height of the landscape's drawn ground at (x, z): the mesh's surface,
+// which lies between its vertices on the field.
+float MeshHeightAt(Landscape landscape, float x, float z);
+
 // "Terrain" under `level`: the landscape's mesh as a concave ground collider,
-// with the GroundPaint the window paints it by (sea, sand, snow, night).
+// with the GroundPaint the window paints it by. Its outermost vertices are
+// drawn out far past the map (at the heights of its edge), so the ground
+// runs on to the horizon and the map's edge never shows.
 SceneObject& AddTerrain(World& world, SceneObject& level, Landscape landscape);
 
 }  // namespace contrail::content
