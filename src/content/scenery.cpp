@@ -57,7 +57,7 @@ class Ground {
            (2 * e);
   }
   bool Dry(float x, float z) const { return Height(x, z) > water_ + 3; }
-  bool Sea(float x, float z) const { return Height(x, z) < water_ - 4; }
+  bool Sea(float x, float z) const { return Height(x, z) < water_ - 0.25f; }
   float Water() const { return water_; }
 
  private:
