@@ -35,7 +35,7 @@ void AddHeader(World& world, SceneObject& panel, MainUIHandler& ui) {
 
 SceneObject& BuildLevelGrid(World& world, SceneObject& canvas, MainUIHandler& ui) {
   SceneObject& panel = AddPanel(world, "LEVEL_SELECTION", &canvas, false);
-  panel.AddComponent<Panel>();
+  panel.AddComponent<Backdrop>();
   panel.AddComponent<WidgetRect>().Fill(4);
   Arrange(panel, LayoutKind::Column, 8, Padding::All(8)).stretch = true;
   LevelUIHandler& grid = panel.AddComponent<LevelUIHandler>();

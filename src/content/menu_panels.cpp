@@ -15,7 +15,7 @@ namespace contrail::content {
 
 SettingsManager& BuildSettingsPanel(World& world, SceneObject& parent) {
   SceneObject& panel = AddScreen(world, "SettingsMenu", parent, 600, false);
-  panel.GetComponent<Panel>()->dimsBehind = true;  // shown over the main menu
+  panel.GetComponent<Backdrop>()->dimsBehind = true;  // shown over the main menu
   SettingsManager& settings = panel.AddComponent<SettingsManager>();
   settings.SettingsMenu = panel;
   AddTitle(world, panel, "Settings");
@@ -74,7 +74,7 @@ TotalCoins& BuildCoinWallet(World& world, SceneObject& parent) {
 
 SceneObject& BuildExitMenu(World& world, SceneObject& parent, MainMenu& mainMenu) {
   SceneObject& panel = AddScreen(world, "ExitMenu", parent, 480, false);
-  panel.GetComponent<Panel>()->dimsBehind = true;
+  panel.GetComponent<Backdrop>()->dimsBehind = true;
   AddText(world, "Question", panel, "Leave the game?", kBodyText);
   SceneObject& row = world.CreateObject("Answers", &panel);
   Sized(row, {0, kButtonSize.y});

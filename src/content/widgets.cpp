@@ -56,7 +56,7 @@ LayoutGroup& Arrange(SceneObject& object, LayoutKind kind, float spacing, Paddin
 SceneObject& AddScreen(World& world, std::string name, SceneObject& canvas, float width,
                        bool shown) {
   SceneObject& screen = AddPanel(world, std::move(name), &canvas, shown);
-  screen.AddComponent<Panel>();
+  screen.AddComponent<Backdrop>();
   Sized(screen, {width, 0});
   Arrange(screen, LayoutKind::Column, kGap, Padding::All(kMargin)).fitToContent = true;
   return screen;

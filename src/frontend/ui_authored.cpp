@@ -77,7 +77,7 @@ void LayOutAuthored(SceneObject& root, std::vector<UiItem>& items) {
     }
     if (&o != &root && HoldsControls(*o.parent())) return false;  // a hint, placed below
     if (HoldsControls(o)) PlaceHints(o, r, items);
-    if (const Panel* panel = o.GetComponent<Panel>()) {
+    if (const Backdrop* panel = o.GetComponent<Backdrop>()) {
       if (panel->dimsBehind) items.push_back({nullptr, kScreenRect, Role::Backdrop});
       items.push_back({&o, r, Role::Backdrop});
       return true;

@@ -1,7 +1,7 @@
 #pragma once
 // The items of widgets with authored rects (widget_rect.h), resolved by
 // widget_layout.h. What each draws as follows from the widget and its
-// parent: a Panel is a backdrop; a label on a widget is its caption; a
+// parent: a Backdrop is a panel's face; a label on a widget is its caption; a
 // picture on a button is its icon (with a sprite) or a badge (a tick, a
 // lock); a picture on a bar is its fill.
 #include <vector>

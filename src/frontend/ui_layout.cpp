@@ -70,7 +70,7 @@ class Layout {
         if (view_) PlaceMarker(*child, *view_, markers_);
       } else if (IsAuthored(*child)) {
         // Screens' panels go over the HUD, with the unauthored panels.
-        if (!child->GetComponent<contrail::Panel>()) LayOutAuthored(*child, items);
+        if (!child->GetComponent<Backdrop>()) LayOutAuthored(*child, items);
       } else if (IsOnScreenControl(*child)) {
         hudControls_.push_back(child);
       } else if (IsWidget(*child)) {
@@ -93,7 +93,7 @@ class Layout {
   void Panels(SceneObject& canvas) {
     for (SceneObject* child : Shown(canvas)) {
       if (IsAuthored(*child)) {
-        if (child->GetComponent<contrail::Panel>()) LayOutAuthored(*child, items);
+        if (child->GetComponent<Backdrop>()) LayOutAuthored(*child, items);
       } else if (!IsWidget(*child) && !IsOnScreenControl(*child) &&
                  !child->GetComponent<WorldMarker>()) {
         Panel(*child);

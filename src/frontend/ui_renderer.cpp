@@ -262,7 +262,7 @@ std::string UiRenderer::WithKey(std::string caption, std::string_view control) c
 
 void UiRenderer::DrawItem(const UiItem& item, bool hovered, bool held, bool focused) {
   if (item.role == Role::Backdrop) {
-    const Panel* panel = item.object ? item.object->GetComponent<Panel>() : nullptr;
+    const Backdrop* panel = item.object ? item.object->GetComponent<Backdrop>() : nullptr;
     if (panel)
       Quad(item.rect, ToVec(panel->color), 0, 18);
     else if (item.object)

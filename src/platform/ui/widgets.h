@@ -43,10 +43,10 @@ class TextLabel : public Component {
   bool fitToContent = false;
 };
 
-// A screen's panel: drawn in `color` behind its children, and taking the
-// pointer so clicks stop there. `dimsBehind` darkens everything under it
+// A screen's panel face: drawn in `color` behind its children, and taking
+// the pointer so clicks stop there. `dimsBehind` darkens everything under it
 // too, for a question asked over another screen.
-class Panel : public Component {
+class Backdrop : public Component {
  public:
   Color color{0.05f, 0.08f, 0.15f, 1.0f};
   bool dimsBehind = false;
