@@ -11,11 +11,16 @@
 namespace contrail::content {
 namespace {
 
-constexpr float kHeader = 48, kCardGap = 10;
+constexpr float kHeader = 48, kCardGap = 10, kInset = 8;
 
 void AddHeader(World& world, SceneObject& panel, MainUIHandler& ui) {
   SceneObject& header = world.CreateObject("Header", &panel);
-  Sized(header, {0, kHeader});
+  WidgetRect& strip = header.AddComponent<WidgetRect>();
+  strip.anchorMin = {0, 1};
+  strip.anchorMax = {1, 1};
+  strip.pivot = {0.5f, 1};
+  strip.position = {0, -kInset};
+  strip.size = {-2 * kInset, kHeader};
   TextLabel& title = AddTitle(world, header, "Choose a mission");
   title.object().GetComponent<WidgetRect>()->At({0, 0.5f}, {8, 0}, {0, kHeader});
   SceneObject& buttons = world.CreateObject("Buttons", &header);
@@ -37,14 +42,18 @@ SceneObject& BuildLevelGrid(World& world, SceneObject& canvas, MainUIHandler& ui
   SceneObject& panel = AddPanel(world, "LEVEL_SELECTION", &canvas, false);
   panel.AddComponent<Backdrop>();
   panel.AddComponent<WidgetRect>().Fill(4);
-  Arrange(panel, LayoutKind::Column, 8, Padding::All(8)).stretch = true;
   LevelUIHandler& grid = panel.AddComponent<LevelUIHandler>();
-  AddHeader(world, panel, ui);
+  // The cards come first, so Return starts on the first level; the heading
+  // row lies over them, along the top.
   // The buttons are made from "UI/Level/LevelTemplate" on the first showing.
   SceneObject& cards = world.CreateObject("parentForAllLevels", &panel);
-  Sized(cards, {0, 3 * kLevelCardSize.y + 2 * kCardGap});
+  WidgetRect& below = cards.AddComponent<WidgetRect>().Fill();
+  below.pivot = {0.5f, 0};
+  below.position = {0, kInset};
+  below.size = {-2 * kInset, -(3 * kInset + kHeader)};
   Arrange(cards, LayoutKind::Grid, kCardGap).cellSize = kLevelCardSize;
   grid.parentForAllLevels = cards;
+  AddHeader(world, panel, ui);
   return panel;
 }
 
