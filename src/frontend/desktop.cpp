@@ -332,6 +332,7 @@ class DesktopWindow::Parts {
     const Panel* front = keyPlay_ ? FrontPanel(world) : nullptr;
     const Button* focused = front ? front->Focused() : nullptr;
     ui_.SetKeys(&keys);
+    ui_.SetWindowScale(static_cast<float>(viewport.height) / kLogicalHeight);
     ui_.Draw(Items(world, shown ? &*shown : nullptr), pointer_.hovered(), pointer_.held(),
              focused ? &focused->object() : nullptr);
     ui_.EndFrame();

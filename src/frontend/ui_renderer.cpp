@@ -222,6 +222,9 @@ void UiRenderer::Text(const std::string& text, Rect r, float size, glm::vec4 col
   if (!line.texture) return;
   const float fit = std::min(
       {1.0f, r.width / static_cast<float>(line.width), r.height / static_cast<float>(line.height)});
+  // The type's size as the window shows it (a line is about 1.2 of it).
+  constexpr float kSmallestReadable = 11;
+  if (size * fit * windowScale_ < kSmallestReadable) return;
   const float w = static_cast<float>(line.width) * fit, h = static_cast<float>(line.height) * fit;
   const float left = align == TextAlign::Left ? r.x : r.center().x - w / 2;
   const float bottom = r.center().y - h / 2;

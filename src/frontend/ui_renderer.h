@@ -38,6 +38,9 @@ class UiRenderer {
   // The horizon and pitch ladder over the 3D view, when the world shows them.
   void DrawHorizon(World& world, const CameraView& view);
   void EndFrame() { text_.EndFrame(); }
+  // Window pixels per logical pixel this frame: text that would be drawn
+  // smaller than reads (11 window pixels) is left out rather than blurred.
+  void SetWindowScale(float scale) { windowScale_ = scale; }
 
  private:
   void Quad(Rect r, glm::vec4 color, GLuint texture = 0, float radius = 0, float shade = 0,
@@ -54,6 +57,7 @@ class UiRenderer {
   void DrawImage(const UiItem& item, bool onButtonState);
   void DrawMarker(const UiItem& item);
 
+  float windowScale_ = 1;
   TextureCache& textures_;
   const KeyboardControls* keys_ = nullptr;
   TextCache text_;
