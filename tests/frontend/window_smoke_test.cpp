@@ -183,17 +183,20 @@ TEST_F(WindowSmokeTest, TheThreePlanesOfTheCarouselEachHaveTheirOwnShape) {
     planes.push_back(Shoot("", 11.5, "--scenario '" + scenario.string() + "'"));
     if (planes.back().rgba.empty()) return;
   }
-  // Right of the panel, where the model stands: a plane's pixels are those
-  // unlike the other two pictures' middle value there (the landscape).
-  const int left = planes[0].width * 45 / 100, count = planes[0].width * planes[0].height;
+  // The landscape alone: the main menu's, right of its centred panel.
+  const fs::path menu = folder.path() / "menu.scenario";
+  std::ofstream(menu) << FromTheSplash("");
+  const Picture landscape = Shoot("", 11.5, "--scenario '" + menu.string() + "'");
+  if (landscape.rgba.empty()) return;
+  // Where the model stands, right of both panels: a plane's pixels are those
+  // unlike the landscape.
+  const int left = planes[0].width * 68 / 100, count = planes[0].width * planes[0].height;
   const auto at = [&](const Picture& p, int i, int c) { return static_cast<int>(p.rgba[i * 4 + c]); };
   const auto differ = [&](const Picture& a, const Picture& b, int i) {
     return std::abs(at(a, i, 0) - at(b, i, 0)) + std::abs(at(a, i, 1) - at(b, i, 1)) +
                std::abs(at(a, i, 2) - at(b, i, 2)) > 30;
   };
-  const auto covers = [&](int k, int i) {
-    return differ(planes[k], planes[(k + 1) % 3], i) && differ(planes[k], planes[(k + 2) % 3], i);
-  };
+  const auto covers = [&](int k, int i) { return differ(planes[k], landscape, i); };
   for (int a = 0; a < 3; ++a) {
     const int b = (a + 1) % 3;
     int either = 0, unlike = 0;
@@ -203,6 +206,9 @@ TEST_F(WindowSmokeTest, TheThreePlanesOfTheCarouselEachHaveTheirOwnShape) {
       unlike += differ(planes[a], planes[b], i) ? 1 : 0;
     }
     SCOPED_TRACE(std::to_string(a) + " and " + std::to_string(b));
+    RecordProperty("unlike_" + std::to_string(a) + "_" + std::to_string(b),
+                   std::to_string(either ? unlike * 100 / either : 0) + "% of " +
+                       std::to_string(either));
     EXPECT_GT(either, 4000) << "a plane too small to see";
     EXPECT_GT(unlike, either / 4) << "alike";
   }
