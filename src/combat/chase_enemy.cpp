@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "data/play_sound.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -23,7 +24,6 @@
 namespace contrail {
 namespace {
 
-constexpr float kHitPointsToFill = 0.01f;  // 100 hit points fill a bar
 constexpr float kFarDistance = 500.0f;
 constexpr float kFarThrottle = 0.5f;
 constexpr float kNearThrottle = 0.1f;
@@ -41,8 +41,9 @@ void SetActiveIfPresent(const Ref<SceneObject>& target, bool active) {
   if (target) target->SetActive(active);
 }
 
+// A bar is full at the manager's own full hit points.
 float HealthFill(const DamageManager& manager) {
-  return static_cast<float>(manager.hitPoints) * kHitPointsToFill;
+  return static_cast<float>(manager.hitPoints) / static_cast<float>(manager.FullHitPoints());
 }
 
 }  // namespace
@@ -97,6 +98,7 @@ void chaseEnemy::OnFrame() {
     const bool wasOn = chaseBool;
     chaseBool = !chaseBool;
     if (!wasOn) ChaseTarget();
+    if (!wasOn && m_Target) play_sound::Effect(&EffectSounds::lockTone);
   }
 
   if (!chaseButton) chaseButton = world().FindWithTag("ChaseGameButton");
@@ -116,6 +118,12 @@ void chaseEnemy::OnPhysics() {
   // NaN (no altitude to read) compares as not low.
   const bool low = m_AeroplaneController && m_AeroplaneController->Altitude() <= WarningHeight();
   if (low && checkAlt) {
+    // The alarm sounds as the sign comes up and keeps sounding while it stays.
+    const double now = world().clock.realTime;
+    if (!(PullUpStamp && PullUpStamp->activeSelf()) || now >= nextPullUpWarning_) {
+      play_sound::Effect(&EffectSounds::pullUp);
+      nextPullUpWarning_ = now + kPullUpInterval;
+    }
     SetActiveIfPresent(PullUpStamp, true);
     chaseBool = false;
     log::Info("Pull Up");

@@ -87,6 +87,8 @@ class chaseEnemy : public Component {
   Ref<AircraftController> m_AeroplaneController;
   Ref<StickInput> inputScript;
   float m_RandomPerlin = 0;
+  static constexpr double kPullUpInterval = 1.0;  // real seconds between alarms
+  double nextPullUpWarning_ = 0;
   bool m_TakenOff = false;
   float throttleInput = 0;
 };

@@ -1,5 +1,6 @@
 #include "combat/main_target_lock.h"
 
+#include "data/play_sound.h"
 #include "data/pref_keys.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
@@ -46,6 +47,7 @@ Sequence MainTargetLock::LockforTarget() {
   co_await WaitSeconds(waittolock);
   if (gotit) {
     log::Info(" target has been locked");
+    play_sound::Effect(&EffectSounds::lockTone);
     if (RenderArrowOnEnemy* marker = TargetMarker(); marker && marker->img) {
       marker->img->sprite = target;
       marker->img->object().SetTag("TargetPointer");

@@ -5,6 +5,7 @@
 
 #include "combat/chase_enemy.h"
 #include "combat/cone_collider.h"
+#include "content/effect_clips.h"
 #include "content/flight_range_drone.h"
 #include "content/planes.h"
 #include "content/widgets.h"
@@ -21,6 +22,7 @@
 #include "platform/physics/physics.h"
 #include "platform/ui/horizon_ladder.h"
 #include "platform/render/camera.h"
+#include "platform/services/audio.h"
 #include "platform/ui/widgets.h"
 
 namespace contrail::content {
@@ -38,6 +40,31 @@ SceneObject& AddChild(World& world, std::string name, SceneObject& parent, glm::
   SceneObject& child = world.CreateObject(std::move(name), &parent);
   child.transform().localPosition = at;
   return child;
+}
+
+// A source on its own child, its clip set before it first plays; a loop
+// plays from the start.
+AudioSource& AddSoundSource(World& world, std::string name, SceneObject& plane,
+                            std::shared_ptr<const AudioClip> clip, bool heardFromItsPlace,
+                            bool loop) {
+  SceneObject& holder = AddChild(world, std::move(name), plane, {});
+  holder.SetActive(false);
+  AudioSource& source = holder.AddComponent<AudioSource>();
+  source.clip = std::move(clip);
+  source.spatial = heardFromItsPlace;
+  source.loop = loop;
+  source.playOnCreate = loop;
+  holder.SetActive(true);
+  return source;
+}
+
+// The engine's loop and, with a gun, its bursts; an enemy's are heard from
+// where it flies, the player's as from the cockpit.
+void AddPlaneSounds(World& world, SceneObject& plane, WeaponController* gun, bool enemy) {
+  const EffectSounds& sounds = GameEffectSounds();
+  plane.AddComponent<EngineSound>().source =
+      AddSoundSource(world, "EngineAudio", plane, sounds.engine, enemy, true);
+  if (gun) gun->fireSound = AddSoundSource(world, "GunAudio", plane, sounds.gunBurst, enemy, false);
 }
 
 // One material per kind of enemy, shared by all of them.
@@ -117,6 +144,7 @@ SceneObject& AddPlayerPlane(World& world, const glm::vec3& position) {
   weapon.muzzle = gun;
   weapon.range = kGunRange;
   weapon.damagePerRound = 10;
+  AddPlaneSounds(world, plane, &weapon, false);
 
   chaseEnemy& chase = plane.AddComponent<chaseEnemy>();
   chase.Gun = gun;
@@ -158,6 +186,7 @@ SceneObject& AddTargetDrone(World& world, std::string name, const glm::vec3& pos
   drone.AddComponent<ForwardVelocity>().speed = speed;
   drone.AddComponent<DamageManager>();
   AddPlaneBody(drone, 0, EnemyPaint("Drone", {0.85f, 0.25f, 0.2f, 1.0f}));
+  AddPlaneSounds(world, drone, nullptr, true);
   return drone;
 }
 
@@ -178,6 +207,7 @@ SceneObject& AddAiPlane(World& world, std::string name, const glm::vec3& positio
   weapon.muzzle = AddChild(world, "Gun", plane, {0.0f, 0.0f, 5.0f});
   weapon.damagePerRound = kAiDamagePerRound;
   weapon.roundsPerSecond = kAiRoundsPerSecond;
+  AddPlaneSounds(world, plane, &weapon, true);
   plane.AddComponent<AiPlane>().skill = skill;
   AddPlaneBody(plane, 1, EnemyPaint("Fighter", {0.35f, 0.38f, 0.42f, 1.0f}));
   return plane;

@@ -2,10 +2,12 @@
 #include <glm/trigonometric.hpp>
 #include <string>
 
+#include "combat/battle_sounds.h"
 #include "content/flight_range_parts.h"
 #include "level/flight_hud.h"
 #include "content/flight_range_trial.h"
 #include "content/scenes.h"
+#include "content/sound_manager_object.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/engine.h"
@@ -26,6 +28,8 @@ constexpr float kCrossingSpeed = 60.0f;
 void BuildFlightRange(World& world) {
   const RangeSettings range = ReadRangeSettings(engine().settings);
   random::Seed(range.seed);
+  BuildSoundManager(world);
+  world.CreateObject("BattleSounds").AddComponent<BattleSounds>();
   AddGround(world);
   SceneObject& hud = AddFlightHud(world);
   SceneObject& player = AddPlayerPlane(world, kPlayerStart);

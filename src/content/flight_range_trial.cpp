@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "data/play_sound.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -56,6 +57,8 @@ RangeSettings ReadRangeSettings(const Settings& settings) {
     Refuse("range_seed", seed, "a whole number from 0 to 4294967295");
   return range;
 }
+
+void RangeReferee::OnFirstFrame() { play_sound::Music(&SoundManager::gameplaySound); }
 
 void RangeReferee::OnCreate() {
   startedAt_ = world().clock.gameTime;

@@ -32,6 +32,8 @@ class RangeReferee : public Component {
   int destroyed() const { return destroyed_; }
 
   void OnCreate() override;
+  // Starts the range's music.
+  void OnFirstFrame() override;
   void OnDestroy() override;
 
  private:

@@ -62,9 +62,6 @@ std::vector<Ref<SceneObject>> AddPlayerPlanes(World& world, Minimap& minimap, Co
     capsule.height = 3.0f;
     capsule.direction = 2;
 
-    EngineSound& engineSound = plane.AddComponent<EngineSound>();
-    engineSound.source = world.CreateObject("EngineAudio", &plane).AddComponent<AudioSource>();
-
     MiniMapCurrentCarTarget& onMap = plane.AddComponent<MiniMapCurrentCarTarget>();
     onMap.miniMap = minimap;
     onMap.compass = compass;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "combat/battle_sounds.h"
 #include "content/gameplay_parts.h"
 #include "content/scenes.h"
 #include "content/sound_manager_object.h"
@@ -33,6 +34,7 @@ FollowCamera& AddCameraRig(World& world) {
 // level and plane, whose components are then created inside that step.
 void BuildGamePlay(World& world) {
   BuildSoundManager(world);
+  world.CreateObject("BattleSounds").AddComponent<BattleSounds>();
   SceneObject& controllerObject = world.CreateObject("LevelController");
   GameManager& controller = controllerObject.AddComponent<GameManager>();
   FollowCamera& rig = AddCameraRig(world);

@@ -1,78 +1,18 @@
 #include "content/sound_clips.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
-#include <functional>
 #include <numbers>
-#include <span>
-#include <string>
-#include <utility>
 #include <vector>
+
+#include "content/synth.h"
 
 namespace contrail::content {
 namespace {
 
-constexpr int kRate = 44100;
-
-enum class Wave { Sine, Triangle, Pulse };
-
-double NoteHz(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
-
-double WaveAt(Wave wave, double phase) {  // phase in cycles
-  const double t = phase - std::floor(phase);
-  switch (wave) {
-    case Wave::Sine:
-      return std::sin(2 * std::numbers::pi * t);
-    case Wave::Triangle:
-      return 4 * std::abs(t - 0.5) - 1;
-    case Wave::Pulse:
-      return t < 0.3 ? 0.8 : -0.8;
-  }
-  return 0;
-}
-
-// Mixes a note into the track: a quick attack, then an exponential fade, and a
-// short release so notes never click at their ends.
-void AddNote(std::vector<float>& track, double start, double seconds, int midiNote, double level,
-             Wave wave, double fadePerSecond = 3) {
-  const auto first = static_cast<std::size_t>(start * kRate);
-  const auto count = static_cast<std::size_t>(seconds * kRate);
-  const double hz = NoteHz(midiNote);
-  const double attack = 0.005, release = 0.03;
-  for (std::size_t i = 0; i < count && first + i < track.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    const double envelope =
-        std::min({1.0, t / attack, (seconds - t) / release}) * std::exp(-fadePerSecond * t);
-    track[first + i] += static_cast<float>(level * envelope * WaveAt(wave, hz * t));
-  }
-}
-
+using namespace synth;
 using Triad = std::array<int, 3>;
-
-void AddChord(std::vector<float>& track, double start, double seconds, std::span<const int> notes,
-              double level, Wave wave) {
-  for (int note : notes) AddNote(track, start, seconds, note, level, wave, 1.2);
-}
-
-// The clip's samples are made when something first plays it, so a program
-// that plays no sound (headless runs) never spends the time.
-std::shared_ptr<const AudioClip> Synthesized(std::string name, double seconds,
-                                             std::function<void(std::vector<float>&)> compose) {
-  AudioClip clip;
-  clip.name = std::move(name);
-  clip.sampleRate = kRate;
-  clip.synthesizedCount = static_cast<std::size_t>(seconds * kRate);
-  clip.synthesize = [count = clip.synthesizedCount, compose = std::move(compose)] {
-    std::vector<float> track(count, 0.0f);
-    compose(track);
-    for (float& sample : track) sample = std::clamp(sample, -1.0f, 1.0f);
-    return track;
-  };
-  return std::make_shared<const AudioClip>(std::move(clip));
-}
 
 // C, A minor, F, G: one bar each, with the bass on the beat.
 std::shared_ptr<const AudioClip> MenuTheme() {
@@ -107,11 +47,10 @@ std::shared_ptr<const AudioClip> GameplayTheme() {
 // A short tick: a high tone and a fixed burst of noise, both dying in 40 ms.
 std::shared_ptr<const AudioClip> ButtonClick() {
   return Synthesized("ButtonClick", 0.04, [=](std::vector<float>& track) {
-    std::uint32_t noise = 12345;
+    Noise noise(12345);
     for (std::size_t i = 0; i < track.size(); ++i) {
-      const double t = static_cast<double>(i) / kRate;
-      noise = noise * 1664525u + 1013904223u;
-      const double white = static_cast<double>(noise >> 8) / (1u << 23) - 1;
+      const double t = At(i);
+      const double white = noise.Next();
       const double fade = std::exp(-120 * t);
       track[i] = static_cast<float>(
           fade * (0.5 * std::sin(2 * std::numbers::pi * 2200 * t) + 0.2 * white));

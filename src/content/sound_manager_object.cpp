@@ -1,5 +1,6 @@
 #include "content/sound_manager_object.h"
 
+#include "content/effect_clips.h"
 #include "content/sound_clips.h"
 #include "data/sound_manager.h"
 #include "platform/core/scene_object.h"
@@ -13,6 +14,7 @@ SoundManager& BuildSoundManager(World& world) {
   SoundManager& sound = object.AddComponent<SoundManager>();
   AudioSource& music = world.CreateObject("background2D", &object).AddComponent<AudioSource>();
   music.loop = true;
+  music.music = true;
   sound.background2D = music;
   sound.gameplayAsource =
       world.CreateObject("gameplayAsource", &object).AddComponent<AudioSource>();
@@ -24,6 +26,7 @@ SoundManager& BuildSoundManager(World& world) {
   sound.Extraclip = clips.levelMenuTheme;
   sound.Failed = clips.levelFailed;
   sound.Complete = clips.levelComplete;
+  sound.effects = GameEffectSounds();
   return sound;
 }
 

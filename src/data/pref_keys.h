@@ -9,6 +9,10 @@ namespace contrail::pref_keys {
 inline constexpr char kGameState[] = "GameState_N";
 // Int: 1 when sound is on; anything else keeps all audio paused.
 inline constexpr char kIsSoundOn[] = "IsSoundOn";
+// Float: the music's volume, 0 (silent) to 1 (full, also when missing).
+inline constexpr char kMusicVolume[] = "MusicVolume";
+// Float: the volume of every other sound, 0 to 1 as kMusicVolume.
+inline constexpr char kEffectsVolume[] = "EffectsVolume";
 // Int: index of the plane chosen on the plane carousel.
 inline constexpr char kSelectedTruck[] = "selectedTruck";
 // Int: a count, how many levels the classic level menu opens: a completed

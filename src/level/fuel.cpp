@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/play_sound.h"
 #include "level/game_manager.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
@@ -25,6 +26,11 @@ void Fuel::OnPhysics() {
     log::Error("you ran out of fuel, but no level controller is running");
   }
   if (FuelSprite) FuelSprite->fillAmount = FuelValue;
+  const double now = world().clock.gameTime;
+  if (FuelValue > 0 && FuelValue < kLowFuel && now >= nextLowFuelWarning_) {
+    play_sound::Effect(&EffectSounds::lowFuel);
+    nextLowFuelWarning_ = now + kLowFuelInterval;
+  }
 }
 
 }  // namespace contrail

@@ -1,6 +1,6 @@
 #pragma once
 // A health bar over something that can be shot: shows its damage manager's
-// hit points (100 fills the bar) and turns to face the way the main camera
+// hit points (its full hit points fill the bar) and turns to face the way the main camera
 // looks, so it reads flat on the screen.
 #include "platform/core/component.h"
 #include "platform/core/handle.h"

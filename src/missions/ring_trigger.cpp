@@ -1,5 +1,6 @@
 #include "missions/ring_trigger.h"
 
+#include "data/play_sound.h"
 #include "missions/nose_collider.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
@@ -19,6 +20,7 @@ void RingTrigger::OnFrame() {
 
 void RingTrigger::OnTriggerEnter(Collider& other) {
   if (!IsNoseCollider(other.object().name())) return;
+  play_sound::Effect(&EffectSounds::ringChime);
   if (Canvas)
     for (SceneObject* child : Canvas->children())
       if (child->name() == "Indicator") {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "data/play_sound.h"
 #include "platform/ui/widgets.h"
 
 namespace contrail {
@@ -33,6 +34,9 @@ Sequence TypeText(std::string text, Ref<TextLabel> label) {
     const std::size_t bytes = CharacterBytes(text, at);
     if (bytes == 4) co_await WaitSeconds{0};  // the first of its two UTF-16 units
     if (!label) co_return;
+    // A key press at the start of every word.
+    if (text[at] != ' ' && (at == 0 || text[at - 1] == ' '))
+      play_sound::Effect(&EffectSounds::typingTick);
     label->text.append(text, at, bytes);
     at += bytes;
     co_await WaitSeconds{0};

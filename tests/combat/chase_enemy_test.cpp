@@ -63,7 +63,9 @@ class ChaseEnemyTest : public EngineTest {
     body.isKinematic = true;
     body.useGravity = false;
     plane->AddComponent<AircraftController>();
-    plane->AddComponent<DamageManager>().hitPoints = 73;
+    DamageManager& damage = plane->AddComponent<DamageManager>();
+    damage.hitPoints = 100;
+    damage.ApplyDamage(27);
     WeaponController& weapon = plane->AddComponent<WeaponController>();
     weapon.roundsPerSecond = 1000;  // never cooling down, so every launch shows
     chase = plane->AddComponent<chaseEnemy>();
@@ -82,7 +84,10 @@ class ChaseEnemyTest : public EngineTest {
     SceneObject& enemy = world().CreateObject("Enemy" + std::to_string(++enemies));
     enemy.SetTag("Enemy");
     enemy.transform().localPosition = position;
-    enemy.AddComponent<DamageManager>().hitPoints = hitPoints;
+    // Hit down from a full 100, so its bar shows the share left.
+    DamageManager& damage = enemy.AddComponent<DamageManager>();
+    damage.hitPoints = 100;
+    damage.ApplyDamage(100 - hitPoints);
     enemy.AddComponent<SphereCollider>().radius = 5;
     return enemy;
   }

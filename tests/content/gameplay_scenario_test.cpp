@@ -82,8 +82,8 @@ TEST(LevelScenario, ACrashFailsTheLevel) {
   const std::vector<std::string> level = Between(run.lines, "scene: GamePlay 2", "scene: Menu 1");
   const std::vector<std::string> ending = Between(level, "log: Trainer destroyed", "");
   ASSERT_FALSE(ending.empty());
-  EXPECT_THAT(Effects(ending),
-              ElementsAre("music: LevelFailed", "ad: interstitial 6", "sound: ButtonClick"));
+  EXPECT_THAT(Effects(ending), ElementsAre("sound: ExplosionGround", "music: LevelFailed",
+                                           "ad: interstitial 6", "sound: ButtonClick"));
   for (const char* shown :
        {"active: gameoverMenu = true", "active: levelCompleteMenu = false",
         "text: failScore = \"0\"", "text: FailKills = \"0\"", "fill: PlayerHealthbar = 0"})
@@ -108,9 +108,16 @@ TEST(LevelScenario, ACompletedLevelOpensTheNextOneInTheGrid) {
   EXPECT_EQ(Matching(level, "log: Radar destroyed").size(), 2u);
   EXPECT_EQ(Matching(level, "log: FlakGun destroyed").size(), 3u);
   EXPECT_EQ(Matching(level, "log: PatrolBoat destroyed").size(), 2u);
+  // The fight is heard: the engine, the gun, the hits it lands, the targets blowing up.
+  for (const char* heard : {"sound: EngineLoop", "sound: GunBurst", "sound: HitGiven",
+                            "sound: ExplosionGround", "sound: TypingTick"})
+    EXPECT_THAT(level, Contains(heard));
   const std::vector<std::string> ending = Between(level, "music: LevelComplete", "");
-  EXPECT_THAT(Effects(ending), ElementsAre("music: LevelComplete", "music: LevelComplete",
-                                           "ad: interstitial 6", "sound: ButtonClick"));
+  // The gun goes on for the two seconds before the panel.
+  std::vector<std::string> told = Effects(ending);
+  std::erase(told, "sound: GunBurst");
+  EXPECT_THAT(told, ElementsAre("music: LevelComplete", "music: LevelComplete",
+                                "ad: interstitial 6", "sound: ButtonClick"));
   for (const char* shown :
        {"active: levelCompleteMenu = true", "active: rateUS = true", "text: Score = \"350\"",
         "text: Kills = \"7\"", "pref: MaxPlayed = 2", "pref: selectedTruck = 1"})

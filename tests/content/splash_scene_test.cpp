@@ -72,7 +72,8 @@ TEST_F(SplashSceneTest, AFreshStartReachesTheMenuWithTheGameManagerAndDefaults) 
   EXPECT_EQ(manager->object().name(), "GameManager");
   EXPECT_EQ(manager->GetTotalLevelCount(), 9);
   EXPECT_EQ(SoundManager::Instance(), nullptr);  // the splash's own, gone with it
-  EXPECT_TRUE(engine->audio.paused());           // sound is off until the player turns it on
+  EXPECT_FALSE(engine->audio.paused());  // a first run is heard, its splash too
+  EXPECT_EQ(logged.Count("sound: SplashSting"), 1);
   EXPECT_EQ(engine->prefs.Keys().size(), 20u);   // the nineteen defaults and the save
   EXPECT_TRUE(logged.errors().empty());
 

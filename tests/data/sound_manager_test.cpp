@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,7 @@ SoundManager& AddSoundManager(World& w, const std::string& name) {
   SoundManager& sound = object.AddComponent<SoundManager>();
   AudioSource& music = w.CreateObject("background2D", &object).AddComponent<AudioSource>();
   music.loop = true;
+  music.music = true;
   music.volume = 1;
   sound.background2D = music;
   sound.gameplayAsource = w.CreateObject("gameplayAsource", &object).AddComponent<AudioSource>();
@@ -66,8 +68,9 @@ TEST_F(SoundManagerTest, TheSoundSettingPausesOrResumesAllAudio) {
     bool pausedBefore;
     bool pausedAfter;
   };
-  for (const Case& c : {Case{std::nullopt, false, true}, Case{0, false, true}, Case{2, false, true},
-                        Case{1, true, false}}) {
+  // A first run, with nothing stored, is heard.
+  for (const Case& c : {Case{std::nullopt, true, false}, Case{0, false, true},
+                        Case{2, false, true}, Case{1, true, false}}) {
     SCOPED_TRACE(c.isSoundOn.value_or(-1));
     Restart();
     engine->prefs.DeleteAll();
@@ -75,6 +78,25 @@ TEST_F(SoundManagerTest, TheSoundSettingPausesOrResumesAllAudio) {
     engine->audio.SetPaused(c.pausedBefore);
     Boot();
     EXPECT_EQ(engine->audio.paused(), c.pausedAfter);
+  }
+}
+
+TEST_F(SoundManagerTest, TheStoredVolumesSetTheMusicAndTheEffects) {
+  struct Case {
+    std::optional<float> music, effects;
+    float musicVolume, effectsVolume;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const Case& c : {Case{std::nullopt, std::nullopt, 1, 1}, Case{0.25f, 0.0f, 0.25f, 0},
+                        Case{3.0f, -1.0f, 1, 0}, Case{nan, 0.5f, 1, 0.5f}}) {
+    SCOPED_TRACE(c.musicVolume);
+    Restart();
+    engine->prefs.DeleteAll();
+    if (c.music) engine->prefs.SetFloat("MusicVolume", *c.music);
+    if (c.effects) engine->prefs.SetFloat("EffectsVolume", *c.effects);
+    Boot();
+    EXPECT_EQ(engine->audio.musicVolume, c.musicVolume);
+    EXPECT_EQ(engine->audio.effectsVolume, c.effectsVolume);
   }
 }
 

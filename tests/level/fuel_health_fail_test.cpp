@@ -74,7 +74,7 @@ TEST_F(FuelHealthFailTest, AnEmptyTankFailsTheLevelOnce) {
   EXPECT_EQ(logged.Count("music: LevelFailed"), 1);
 }
 
-TEST_F(FuelHealthFailTest, HealthBarShowsHitPointsUnclampedAndFacesTheCamera) {
+TEST_F(FuelHealthFailTest, HealthBarShowsTheShareOfFullHitPointsUnclampedAndFacesTheCamera) {
   Boot();
   world().CreateObject("OtherCamera").AddComponent<Camera>();
   SceneObject& camera = world().CreateObject("MainCamera");
@@ -85,12 +85,19 @@ TEST_F(FuelHealthFailTest, HealthBarShowsHitPointsUnclampedAndFacesTheCamera) {
   DamageManager& damage = tank.AddComponent<DamageManager>();
   Showhealth& health = tank.AddComponent<Showhealth>();
   health.Healthbar = world().CreateObject("Healthbar", &tank).AddComponent<Image>();
+  // A carrier's 400 hit points fill its bar; the first hit takes them as full.
+  damage.hitPoints = 400;
+  Frames(1);
+  EXPECT_FLOAT_EQ(health.Healthbar->fillAmount, 1);
+  damage.ApplyDamage(100);
+  Frames(1);
+  EXPECT_FLOAT_EQ(health.Healthbar->fillAmount, 0.75f);
   struct Case {
     int hitPoints;
     float fill, drawn;
   };
   for (const Case c :
-       {Case{100, 1, 1}, Case{37, 0.37f, 0.37f}, Case{-20, -0.2f, 0}, Case{150, 1.5f, 1}}) {
+       {Case{148, 0.37f, 0.37f}, Case{-80, -0.2f, 0}, Case{600, 1.5f, 1}}) {
     SCOPED_TRACE(c.hitPoints);
     damage.hitPoints = c.hitPoints;
     Frames(1);

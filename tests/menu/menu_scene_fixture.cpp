@@ -23,6 +23,7 @@ SoundManager& AddTestSoundManager(World& w) {
   SceneObject& object = w.CreateObject("SoundManager");
   SoundManager& sound = object.AddComponent<SoundManager>();
   sound.background2D = w.CreateObject("background2D", &object).AddComponent<AudioSource>();
+  sound.background2D->music = true;
   sound.gameplayAsource = w.CreateObject("gameplayAsource", &object).AddComponent<AudioSource>();
   sound.bgSound = TestClip("MenuTheme");
   sound.buttonClick = TestClip("Click");

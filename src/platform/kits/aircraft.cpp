@@ -25,6 +25,8 @@ constexpr float kSpinResponse = 4.0f;
 // Below this forward speed the control surfaces lose their grip.
 constexpr float kFullControlSpeed = 30.0f;
 constexpr float kAltitudeReach = 10000.0f;
+// Faster than this the engine sounds no higher.
+constexpr float kSoundTopSpeed = 250.0f;
 
 float Clamp1(float v) { return std::clamp(v, -1.0f, 1.0f); }
 float OrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
@@ -206,14 +208,22 @@ glm::vec2 StickInput::KeyStick(glm::vec2 wanted, float dt) {
 void EngineSound::OnFrame() {
   AudioSource* audio = source.TryGet();
   if (!audio) return;
-  if (!controller_) {
-    for (SceneObject* o = &object(); o && !controller_; o = o->parent())
-      controller_ = o->GetComponent<AircraftController>();
+  if (!controller_ && !body_) {
+    for (SceneObject* o = &object(); o && !body_; o = o->parent()) {
+      if (!controller_) controller_ = o->GetComponent<AircraftController>();
+      body_ = o->GetComponent<RigidBody>();
+    }
+    if (controller_) normalPower_ = controller_->m_MaxEnginePower;
   }
   const AircraftController* controller = controller_.TryGet();
-  const float share = controller ? std::clamp(controller->Throttle(), 0.0f, 1.0f) : 0.0f;
+  const float share = controller ? std::clamp(OrZero(controller->Throttle()), 0.0f, 1.0f)
+                                 : AircraftController::kCruiseThrottle;
+  const bool boost = controller && controller->m_MaxEnginePower > normalPower_ * 1.5f;
+  const RigidBody* body = body_.TryGet();
+  const float speed = body ? std::min(OrZero(glm::length(body->velocity())), kSoundTopSpeed) : 0.0f;
   constexpr float kIdle = 0.4f;  // the engine is heard also at idle
-  audio->volume = masterVolume * (kIdle + (1 - kIdle) * share);
+  audio->volume = masterVolume * std::min(1.0f, kIdle + (1 - kIdle) * share + (boost ? 0.2f : 0));
+  audio->pitch = 0.7f + 0.5f * share + 0.3f * speed / kSoundTopSpeed + (boost ? 0.3f : 0);
 }
 
 }  // namespace contrail

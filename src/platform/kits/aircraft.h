@@ -112,7 +112,9 @@ class StickInput : public Component {
   glm::vec2 eased_{0, 0};
 };
 
-// The engine's sound, louder as the throttle opens, scaled by masterVolume.
+// The engine's sound, louder and higher as the throttle opens, higher still
+// with speed and while a boost raises the engine's power; scaled by
+// masterVolume. Without a controller the engine runs at cruise.
 class EngineSound : public Component {
  public:
   float masterVolume = 1.0f;
@@ -121,6 +123,8 @@ class EngineSound : public Component {
 
  private:
   Ref<AircraftController> controller_;  // on this object or above it
+  Ref<RigidBody> body_;                 // the same object's, for the speed
+  float normalPower_ = 0;               // the controller's power when first seen
 };
 
 }  // namespace contrail

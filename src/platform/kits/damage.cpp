@@ -16,17 +16,45 @@
 namespace contrail {
 namespace {
 
-struct HookEntry {
-  std::uint64_t id;
-  DamageManager::DeathHook hook;
-};
-
-struct DeathHooks {
-  std::vector<HookEntry> entries;
+template <class Hook>
+struct Hooks {
+  struct Entry {
+    std::uint64_t id;
+    Hook hook;
+  };
+  std::vector<Entry> entries;
   std::uint64_t nextId = 1;
+
+  std::uint64_t Add(Hook hook) {
+    const std::uint64_t id = nextId++;
+    entries.push_back({id, std::move(hook)});
+    return id;
+  }
+  void Remove(std::uint64_t id) {
+    std::erase_if(entries, [id](const Entry& entry) { return entry.id == id; });
+  }
+  // The hooks as they stood when called; one removed meanwhile is skipped,
+  // and each runs from its own copy so it may remove itself.
+  template <class... Args>
+  void Run(Args&... args) {
+    std::vector<std::uint64_t> ids;
+    for (const Entry& entry : entries) ids.push_back(entry.id);
+    for (std::uint64_t id : ids) {
+      Hook hook;
+      for (const Entry& entry : entries)
+        if (entry.id == id) hook = entry.hook;
+      if (hook) hook(args...);
+    }
+  }
 };
+using DeathHooks = Hooks<DamageManager::DeathHook>;
+using HitHooks = Hooks<DamageManager::HitHook>;
 
 }  // namespace
+
+int DamageManager::FullHitPoints() const {
+  return fullHitPoints_ > 0 ? fullHitPoints_ : std::max(hitPoints, 1);
+}
 
 void DamageManager::ApplyDamage(int amount) {
   if (dead_) return;
@@ -34,8 +62,10 @@ void DamageManager::ApplyDamage(int amount) {
     log::Error("negative damage ignored on " + object().name() + ": " + std::to_string(amount));
     return;
   }
+  if (fullHitPoints_ == 0) fullHitPoints_ = std::max(hitPoints, 1);
   hitPoints -= amount;
-  if (hitPoints <= 0) Die();
+  if (amount > 0) world().services.Own<HitHooks>().Run(*this, amount);
+  if (hitPoints <= 0 && !dead_) Die();
 }
 
 void DamageManager::OnCollisionEnter(const Collision& contact) {
@@ -50,15 +80,19 @@ void DamageManager::OnCollisionEnter(const Collision& contact) {
 }
 
 std::uint64_t DamageManager::AddDeathHook(World& world, DeathHook hook) {
-  auto& hooks = world.services.Own<DeathHooks>();
-  const std::uint64_t id = hooks.nextId++;
-  hooks.entries.push_back({id, std::move(hook)});
-  return id;
+  return world.services.Own<DeathHooks>().Add(std::move(hook));
 }
 
 void DamageManager::RemoveDeathHook(World& world, std::uint64_t id) {
-  std::erase_if(world.services.Own<DeathHooks>().entries,
-                [id](const HookEntry& entry) { return entry.id == id; });
+  world.services.Own<DeathHooks>().Remove(id);
+}
+
+std::uint64_t DamageManager::AddHitHook(World& world, HitHook hook) {
+  return world.services.Own<HitHooks>().Add(std::move(hook));
+}
+
+void DamageManager::RemoveHitHook(World& world, std::uint64_t id) {
+  world.services.Own<HitHooks>().Remove(id);
 }
 
 void DamageManager::Die() {
@@ -70,17 +104,7 @@ void DamageManager::Die() {
   }
   world().Destroy(object());
   log::Info(object().name() + " destroyed");
-  // The hooks as they stood when the death began; one removed meanwhile is
-  // skipped, and each runs from its own copy so it may remove itself.
-  const std::vector<HookEntry>& entries = world().services.Own<DeathHooks>().entries;
-  std::vector<std::uint64_t> ids;
-  for (const HookEntry& entry : entries) ids.push_back(entry.id);
-  for (std::uint64_t id : ids) {
-    DeathHook hook;
-    for (const HookEntry& entry : entries)
-      if (entry.id == id) hook = entry.hook;
-    if (hook) hook(*this);
-  }
+  world().services.Own<DeathHooks>().Run(*this);
 }
 
 }  // namespace contrail

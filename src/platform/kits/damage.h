@@ -38,10 +38,20 @@ class DamageManager : public Component {
   using DeathHook = std::function<void(DamageManager& dying)>;
   static std::uint64_t AddDeathHook(World& world, DeathHook hook);
   static void RemoveDeathHook(World& world, std::uint64_t id);
+  // Hooks called on every hit that costs hit points, the last one too (before
+  // the death handling), with the manager hit and the points it lost.
+  using HitHook = std::function<void(DamageManager& hit, int amount)>;
+  static std::uint64_t AddHitHook(World& world, HitHook hook);
+  static void RemoveHitHook(World& world, std::uint64_t id);
+
+  // The hit points it had before its first hit (its present ones until
+  // then, at least 1): what its health bar reads as full.
+  int FullHitPoints() const;
 
  private:
   void Die();
   bool dead_ = false;
+  int fullHitPoints_ = 0;  // set by the first hit
 };
 
 }  // namespace contrail

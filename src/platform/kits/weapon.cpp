@@ -11,6 +11,7 @@
 #include "platform/core/world.h"
 #include "platform/kits/damage.h"
 #include "platform/physics/physics.h"
+#include "platform/services/audio.h"
 
 namespace contrail {
 namespace {
@@ -70,6 +71,10 @@ bool WeaponController::LaunchWeapon() {
   const glm::vec3 start = from.position();
   rounds_.push_back({start, AimFrom(start, glm::normalize(from.forward()))});
   ++roundsFired_;
+  if (AudioSource* sound = fireSound.TryGet(); sound && sound->clip && now >= nextSoundTime_) {
+    sound->PlayOneShot(sound->clip);
+    nextSoundTime_ = now + sound->clip->length() - Clock::kTolerance;
+  }
   return true;
 }
 

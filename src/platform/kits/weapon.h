@@ -17,6 +17,8 @@
 
 namespace contrail {
 
+class AudioSource;
+
 class WeaponController : public Component {
  public:
   Ref<SceneObject> muzzle;        // where rounds leave; this object when absent
@@ -26,6 +28,9 @@ class WeaponController : public Component {
   bool lead = true;            // aim rounds at the intercept point of the body ahead
   float range = 1500.0f;       // a round goes this far, then vanishes
   int ammunition = -1;         // rounds left; -1 for unlimited
+  // Its clip plays as a one-shot when firing starts and again each time it
+  // has run its length (game time) while the gun goes on firing.
+  Ref<AudioSource> fireSound;
 
   // Fires a round if the gun has cooled down and has ammunition; true if it did.
   bool LaunchWeapon();
@@ -44,6 +49,7 @@ class WeaponController : public Component {
  private:
   glm::vec3 AimFrom(const glm::vec3& start, const glm::vec3& forward) const;
   double nextShotTime_ = 0;
+  double nextSoundTime_ = 0;
   int roundsFired_ = 0;
   std::vector<Round> rounds_;
 };

@@ -28,7 +28,7 @@ void AudioSource::Play() {
   if (!clip || !CanPlay(*clip)) return;
   playing_ = clip;
   startedAt_ = world().clock.realTime;
-  log::Report("music", clip->name);
+  log::Report(music ? "music" : "sound", clip->name);
 }
 
 void AudioSource::Stop() { playing_.reset(); }
@@ -43,10 +43,20 @@ double AudioSource::time() const {
   return std::min(elapsed, length);
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
+void AudioSource::StartOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale,
+                               std::optional<glm::vec3> at) {
   if (!oneShot || !CanPlay(*oneShot)) return;
   log::Report("sound", oneShot->name);
-  oneShots_.push_back({std::move(oneShot), volumeScale, world().clock.realTime});
+  oneShots_.push_back({std::move(oneShot), volumeScale, world().clock.realTime, at});
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
+  StartOneShot(std::move(oneShot), volumeScale, std::nullopt);
+}
+
+void AudioSource::PlayOneShotAt(std::shared_ptr<const AudioClip> oneShot, glm::vec3 at,
+                                float volumeScale) {
+  StartOneShot(std::move(oneShot), volumeScale, at);
 }
 
 void AudioSource::OnEnable() {

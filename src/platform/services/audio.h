@@ -3,7 +3,9 @@
 // mixes it. Audio runs on real time, so slow motion and a paused game clock
 // do not stretch the music.
 #include <cstddef>
+#include <glm/vec3.hpp>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/assets/assets.h"
@@ -18,6 +20,10 @@ class AudioSystem {
   void SetPaused(bool paused);
   bool paused() const { return paused_; }
 
+  // The player's two volumes (0..1): music sources and all other sounds.
+  float musicVolume = 1;
+  float effectsVolume = 1;
+
  private:
   bool paused_ = false;
 };
@@ -28,11 +34,20 @@ class AudioSource : public Component {
     std::shared_ptr<const AudioClip> clip;
     float volumeScale = 1;
     double startedAt = 0;  // the world's real time when it began
+    std::optional<glm::vec3> at;  // heard from this world point, else from the source
   };
 
   std::shared_ptr<const AudioClip> clip;
   float volume = 1;
+  // Playback speed of the clip (its pitch with it): 1 as made, 2 an octave up.
+  float pitch = 1;
   bool loop = false;
+  // A music source is set by the music volume and reported as "music"; any
+  // other by the effects volume, reported as "sound".
+  bool music = false;
+  // Heard from where the source is: fainter with distance from the
+  // listener (the main camera), to the side it is on.
+  bool spatial = false;
   // Plays when the source is first enabled, so content sets the clip first.
   bool playOnCreate = false;
 
@@ -47,6 +62,9 @@ class AudioSource : public Component {
   // A sound over whatever plays; one-shots overlap each other and end by
   // themselves. Stop leaves them be.
   void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1);
+  // A one-shot heard from a world point, as a spatial source there would be.
+  void PlayOneShotAt(std::shared_ptr<const AudioClip> oneShot, glm::vec3 at,
+                     float volumeScale = 1);
   std::size_t playingOneShots() const { return oneShots_.size(); }
   const std::vector<OneShot>& oneShots() const { return oneShots_; }
 
@@ -59,6 +77,8 @@ class AudioSource : public Component {
  private:
   double Elapsed(double startedAt) const;
   bool CanPlay(const AudioClip& what) const;
+  void StartOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale,
+                    std::optional<glm::vec3> at);
 
   std::shared_ptr<const AudioClip> playing_;
   double startedAt_ = 0;

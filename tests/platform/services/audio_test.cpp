@@ -32,7 +32,12 @@ class AudioTest : public ::testing::Test {
   testing::LogCapture logged;  // outlives the world, which may log as it goes
   World world;
   SceneObject& object = world.CreateObject("MusicPlayer");
-  AudioSource& source = object.AddComponent<AudioSource>();
+  AudioSource& source = MusicSource(object.AddComponent<AudioSource>());
+
+  static AudioSource& MusicSource(AudioSource& source) {
+    source.music = true;
+    return source;
+  }
 };
 
 TEST_F(AudioTest, PlayingAgainRestartsFromTheBeginning) {
@@ -117,6 +122,24 @@ TEST_F(AudioTest, OneShotsOverlapAndEndByThemselves) {
             (std::vector<std::string>{"music: race_theme", "sound: coin", "sound: coin"}));
 }
 
+// An engine's loop is a sound like the one-shots; a one-shot may be heard
+// from a point of the world.
+TEST_F(AudioTest, EffectSourcesReportSoundsAndOneShotsKeepWhereTheyAreHeard) {
+  SceneObject& plane = world.CreateObject("Plane");
+  AudioSource& engine = plane.AddComponent<AudioSource>();
+  engine.clip = Clip("engine", 1);
+  engine.loop = true;
+  engine.Play();
+  engine.PlayOneShotAt(Clip("boom", 1), {10, 20, 30}, 0.5f);
+  engine.PlayOneShot(Clip("tick", 1));
+  ASSERT_EQ(engine.playingOneShots(), 2u);
+  EXPECT_EQ(engine.oneShots()[0].at, glm::vec3(10, 20, 30));
+  EXPECT_EQ(engine.oneShots()[0].volumeScale, 0.5f);
+  EXPECT_FALSE(engine.oneShots()[1].at);
+  EXPECT_EQ(logged.lines(),
+            (std::vector<std::string>{"sound: engine", "sound: boom", "sound: tick"}));
+}
+
 TEST_F(AudioTest, AnInactiveSourceIsSilentAndRefusesToPlay) {
   source.clip = Clip("race_theme", 10);
   source.Play();
@@ -139,6 +162,7 @@ TEST_F(AudioTest, PlayOnCreatePlaysWhenFirstEnabledOnly) {
   const Template music{"Music", [clip = Clip("desert_theme", 10)](SceneObject& root) {
                          auto& s = root.AddComponent<AudioSource>();
                          s.clip = clip;
+                         s.music = true;
                          s.playOnCreate = true;
                        }};
   SceneObject& copy = world.Instantiate(music);
