@@ -100,7 +100,7 @@ std::shared_ptr<const AudioClip> Explosion(const char* name, double seconds, dou
     for (std::size_t i = 0; i < track.size(); ++i) {
       const double t = At(i);
       const double attack = std::min(1.0, t / 0.008);
-      const double fade = attack * std::exp(-6 * t / seconds);
+      const double fade = attack * std::exp(-3.5 * t / seconds);
       const double white = noise.Next();
       const double roar = blast.Next(white, 200 + 5000 * std::exp(-6 * t));
       phase += (boomHz * (0.5 + std::exp(-4 * t))) / kRate;
@@ -180,8 +180,8 @@ std::shared_ptr<const AudioClip> SplashSting() {
 
 const EffectSounds& GameEffectSounds() {
   static const EffectSounds sounds{
-      EngineLoop(), GunBurst(), HitTaken(),  HitGiven(),   Explosion("ExplosionAir", 2.0, 55, false),
-      Explosion("ExplosionGround", 2.6, 40, true), PullUp(), LockTone(), RingChime(), LowFuel(),
+      EngineLoop(), GunBurst(), HitTaken(),  HitGiven(),   Explosion("ExplosionAir", 2.5, 55, false),
+      Explosion("ExplosionGround", 3.0, 40, true), PullUp(), LockTone(), RingChime(), LowFuel(),
       TypingTick(), SplashSting()};
   return sounds;
 }

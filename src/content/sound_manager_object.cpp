@@ -16,8 +16,10 @@ SoundManager& BuildSoundManager(World& world) {
   music.loop = true;
   music.music = true;
   sound.background2D = music;
-  sound.gameplayAsource =
-      world.CreateObject("gameplayAsource", &object).AddComponent<AudioSource>();
+  AudioSource& effects = world.CreateObject("gameplayAsource", &object).AddComponent<AudioSource>();
+  // A blast is loud: heard in full within a few hundred metres.
+  effects.nearDistance = 300;
+  sound.gameplayAsource = effects;
 
   const SoundClips& clips = GameSoundClips();
   sound.bgSound = clips.menuTheme;

@@ -18,8 +18,6 @@ namespace contrail::frontend {
 namespace {
 
 constexpr int kChannels = 32;
-// Full loudness this close; beyond it a sound falls off as one over distance.
-constexpr float kNearDistance = 50.0f;
 // How much of a sound the far ear loses when it comes from straight aside.
 constexpr float kFarEarLoss = 0.7f;
 
@@ -42,12 +40,13 @@ float CategoryVolume(const AudioSource& source, const AudioSystem& system) {
 
 }  // namespace
 
-Heard HearFrom(const Listener& listener, glm::vec3 at) {
+Heard HearFrom(const Listener& listener, glm::vec3 at, float nearDistance) {
   const glm::vec3 offset = at - listener.position;
   const float distance = glm::length(offset);
   if (!std::isfinite(distance)) return {0, 0, 0};
   Heard heard;
-  heard.gain = kNearDistance / std::max(distance, kNearDistance);
+  const float near = std::max(nearDistance, 1.0f);
+  heard.gain = std::sqrt(near / std::max(distance, near));
   if (distance > 1e-3f) {
     const float side = glm::dot(offset / distance, listener.right);
     heard.left = 1 - kFarEarLoss * std::max(0.0f, side);
@@ -198,7 +197,7 @@ void SoundPlayer::Update(World& world, const AudioSystem& system) {
       if (playing->voice) playing->voice->pitch.store(s->pitch);
       Heard heard;
       if (s->spatial) {
-        heard = HearFrom(listener, s->transform().position());
+        heard = HearFrom(listener, s->transform().position(), s->nearDistance);
         Mix_SetPanning(playing->channel, PanLevel(heard.left), PanLevel(heard.right));
       }
       Mix_Volume(playing->channel, MixVolume(volume * heard.gain));
@@ -212,7 +211,8 @@ void SoundPlayer::Update(World& world, const AudioSystem& system) {
       const int channel = chunk ? Mix_PlayChannel(-1, chunk, 0) : -1;
       if (channel < 0) continue;
       Heard heard;
-      if (shot.at || s->spatial) heard = HearFrom(listener, shot.at.value_or(s->transform().position()));
+      if (shot.at || s->spatial)
+        heard = HearFrom(listener, shot.at.value_or(s->transform().position()), s->nearDistance);
       Mix_SetPanning(channel, PanLevel(heard.left), PanLevel(heard.right));
       Mix_Volume(channel, MixVolume(volume * shot.volumeScale * heard.gain));
     }

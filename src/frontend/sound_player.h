@@ -37,12 +37,13 @@ struct Listener {
   glm::vec3 right{1.0f, 0.0f, 0.0f};
 };
 
-// How a sound at `at` reaches the listener: `gain` 1 up close, falling with
-// distance; `left` and `right` 0..1, both 1 straight ahead or behind.
+// How a sound at `at` reaches the listener: `gain` 1 within `nearDistance`,
+// then falling with the square root of distance; `left` and `right` 0..1,
+// both 1 straight ahead or behind.
 struct Heard {
   float gain = 1, left = 1, right = 1;
 };
-Heard HearFrom(const Listener& listener, glm::vec3 at);
+Heard HearFrom(const Listener& listener, glm::vec3 at, float nearDistance);
 
 // Interleaved 16-bit stereo `loop` read from `position` (in frames) at
 // `pitch` frames a frame, by linear interpolation, into `out`; returns the

@@ -48,6 +48,10 @@ class AudioSource : public Component {
   // Heard from where the source is: fainter with distance from the
   // listener (the main camera), to the side it is on.
   bool spatial = false;
+  // World units within which a spatial sound, or a one-shot heard from a
+  // point, is at full loudness; farther it falls with the square root of
+  // the distance (gentler than in still air, so a fight far off is heard).
+  float nearDistance = 40;
   // Plays when the source is first enabled, so content sets the clip first.
   bool playOnCreate = false;
 
