@@ -7,11 +7,29 @@
 #include "menu/main_menu.h"
 #include "menu/settings_manager.h"
 #include "menu/total_coins.h"
+#include "menu/volume_settings.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/engine.h"
+#include "platform/ui/widgets.h"
 
 namespace contrail::content {
+namespace {
+
+// "MusicVolume" and "EffectsVolume", captioned with their volumes.
+void AddVolumeButtons(World& world, SceneObject& panel) {
+  VolumeSettings& volumes = panel.AddComponent<VolumeSettings>();
+  const auto label = [](Button& button) {
+    Sized(button.object(), kButtonSize);
+    return button.object().child(0).GetComponent<TextLabel>();
+  };
+  volumes.musicLabel = label(AddButton(world, "MusicVolume", panel, "Music: 100%",
+                                       Call(volumes, &VolumeSettings::StepMusic)));
+  volumes.effectsLabel = label(AddButton(world, "EffectsVolume", panel, "Effects: 100%",
+                                         Call(volumes, &VolumeSettings::StepEffects)));
+}
+
+}  // namespace
 
 SettingsManager& BuildSettingsPanel(World& world, SceneObject& parent) {
   SceneObject& panel = AddScreen(world, "SettingsMenu", parent, 600, false);
@@ -27,6 +45,7 @@ SettingsManager& BuildSettingsPanel(World& world, SceneObject& parent) {
                          .object();
   Sized(*settings.SoundOff, kButtonSize);
   Sized(*settings.SoundOn, kButtonSize);
+  AddVolumeButtons(world, panel);
 
   AddText(world, "ControlsCaption", panel, "Flying controls", kBodyText);
   SceneObject& row = world.CreateObject("Schemes", &panel);
