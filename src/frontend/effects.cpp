@@ -3,18 +3,26 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 
 #include "frontend/shaders.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/kits/damage.h"
 #include "platform/kits/weapon.h"
+#include "platform/physics/physics.h"
+#include "platform/render/renderer.h"
 
 namespace contrail::frontend {
 namespace {
 
 constexpr float kTracerLength = 40.0f;
-constexpr float kSmokeInterval = 0.08f;
+constexpr float kTrailInterval = 0.05f;
+// Beyond this distance particles grow with it, so a blast far off still
+// reads as one on the screen.
+constexpr float kReadableDistance = 120.0f;
+// Debris burns this long after the blast.
+constexpr float kDebrisBurns = 1.6f;
 
 template <class Visit>
 void ForEachActive(World& world, Visit&& visit) {
@@ -28,6 +36,17 @@ void ForEachActive(World& world, Visit&& visit) {
   }
 }
 
+// The colour of the first painted model on the object or below it.
+std::optional<glm::vec4> OwnColor(const SceneObject& object) {
+  if (const auto* model = object.GetComponent<MeshRenderer>(); model && model->material) {
+    const Color c = model->material->color;
+    return glm::vec4(c.r, c.g, c.b, 1.0f);
+  }
+  for (const SceneObject* child : object.children())
+    if (auto color = OwnColor(*child)) return color;
+  return std::nullopt;
+}
+
 }  // namespace
 
 Effects::Effects() : program_(shaders::kGlowVertex, shaders::kGlowFragment) {}
@@ -38,8 +57,12 @@ void Effects::Forget() {
   if (hookedWorld_) DamageManager::RemoveDeathHook(*hookedWorld_, hook_);
   hookedWorld_ = nullptr;
   watched_.clear();
+  marked_.clear();
   glow_.clear();
   smoke_.clear();
+  fire_.clear();
+  debris_.clear();
+  hurt_ = shake_ = 0;
 }
 
 void Effects::Emit(std::vector<Particle>& into, glm::vec3 at, float speed, int count,
@@ -56,16 +79,35 @@ void Effects::Emit(std::vector<Particle>& into, glm::vec3 at, float speed, int c
   }
 }
 
+// A white flash, a ball of fire before a smoke cloud that rises and spreads,
+// a bright core, and burning debris thrown out.
 void Effects::Explode(glm::vec3 at) {
-  Emit(glow_, at, 14.0f, 40,
-       {{}, {}, 0, 1.1f, 3, 9, {1.0f, 0.85f, 0.4f, 1.0f}, {0.9f, 0.2f, 0.05f, 0.0f}});
-  Emit(smoke_, at, 5.0f, 30,
-       {{}, {0, 3, 0}, 0, 4.0f, 5, 18, {0.25f, 0.22f, 0.2f, 0.8f}, {0.5f, 0.5f, 0.5f, 0.0f}});
+  Emit(glow_, at, 0, 1, {{}, {}, 0, 0.2f, 14, 24, {1, 1, 0.9f, 1}, {1, 0.7f, 0.3f, 0}});
+  Emit(fire_, at, 7, 28,
+       {{}, {0, 2, 0}, 0, 1.4f, 7, 18, {1, 0.6f, 0.15f, 0.95f}, {0.3f, 0.18f, 0.12f, 0}});
+  Emit(glow_, at, 5, 12, {{}, {}, 0, 0.5f, 3, 8, {1, 0.85f, 0.5f, 0.7f}, {1, 0.3f, 0.05f, 0}});
+  Emit(smoke_, at, 4, 20,
+       {{}, {0, 3, 0}, 0, 5.0f, 6, 22, {0.2f, 0.19f, 0.18f, 0.7f}, {0.45f, 0.45f, 0.45f, 0}});
+  Emit(debris_, at, 22, 14,
+       {{}, {0, 8, 0}, 0, 2.5f, 0.9f, 0.6f, {0.12f, 0.1f, 0.09f, 1}, {0.1f, 0.1f, 0.1f, 0.8f},
+        9.8f});
 }
 
 void Effects::Spark(glm::vec3 at) {
-  Emit(glow_, at, 10.0f, 8,
-       {{}, {}, 0, 0.3f, 1.2f, 0.3f, {1.0f, 0.95f, 0.6f, 1.0f}, {1.0f, 0.5f, 0.1f, 0.0f}});
+  Emit(glow_, at, 0, 1, {{}, {}, 0, 0.1f, 4, 6, {1, 1, 0.95f, 0.9f}, {1, 0.8f, 0.4f, 0}});
+  Emit(glow_, at, 14, 10,
+       {{}, {}, 0, 0.3f, 0.8f, 0.2f, {1, 0.95f, 0.6f, 1}, {1, 0.5f, 0.1f, 0}});
+}
+
+// Smoke from a hurt plane; fire too once it is badly hurt.
+void Effects::Trail(const SceneObject& plane, float share) {
+  const glm::vec3 at = plane.transform().position();
+  const bool burning = share < kBurningShare;
+  const glm::vec4 smoke = burning ? glm::vec4(0.12f, 0.11f, 0.1f, 0.8f)
+                                  : glm::vec4(0.3f, 0.3f, 0.3f, 0.6f);
+  Emit(smoke_, at, 0.8f, 1, {{}, {0, 1, 0}, 0, 2.5f, 1.5f, 7, smoke, {0.45f, 0.45f, 0.45f, 0}});
+  if (burning)
+    Emit(glow_, at, 0.5f, 2, {{}, {}, 0, 0.35f, 1.8f, 0.6f, {1, 0.6f, 0.2f, 0.9f}, {1, 0.2f, 0, 0}});
 }
 
 void Effects::Update(World& world, float dt) {
@@ -74,30 +116,45 @@ void Effects::Update(World& world, float dt) {
     hook_ = DamageManager::AddDeathHook(
         world, [this](DamageManager& dying) { Explode(dying.transform().position()); });
   }
+  hurt_ = std::max(0.0f, hurt_ - 1.6f * dt);
+  shake_ = std::max(0.0f, shake_ - dt);
   // Hits show as a drop in hit points since the last frame.
   std::vector<Watched> seen;
-  smokeClock_ += dt;
-  const bool puff = smokeClock_ >= kSmokeInterval;
-  if (puff) smokeClock_ = 0;
+  marked_.clear();
+  trailClock_ += dt;
+  const bool puff = trailClock_ >= kTrailInterval;
+  if (puff) trailClock_ = 0;
   ForEachActive(world, [&](SceneObject& o) {
+    if (o.tag() == "Enemy")
+      if (auto color = OwnColor(o)) marked_.push_back({Ref<SceneObject>(o), *color});
     DamageManager* damage = o.GetComponent<DamageManager>();
     if (!damage || damage->IsDead()) return;
     int before = damage->hitPoints;
     for (const Watched& w : watched_)
       if (w.damage.TryGet() == damage) before = w.hitPoints;
-    if (damage->hitPoints < before) Spark(o.transform().position());
-    if (puff && damage->hitPoints <= kSmokingHitPoints)
-      Emit(
-          smoke_, o.transform().position(), 0.8f, 1,
-          {{}, {0, 1, 0}, 0, 2.5f, 1.5f, 7, {0.2f, 0.2f, 0.2f, 0.7f}, {0.45f, 0.45f, 0.45f, 0.0f}});
+    if (damage->hitPoints < before) {
+      Spark(o.transform().position());
+      if (o.tag() == "Player") {
+        hurt_ = 1;
+        shake_ = kShakeSeconds;
+      }
+    }
+    const float share = static_cast<float>(damage->hitPoints) /
+                        static_cast<float>(damage->FullHitPoints());
+    if (puff && share < kSmokingShare && o.GetComponent<RigidBody>()) Trail(o, share);
     seen.push_back({Ref<DamageManager>(*damage), damage->hitPoints});
   });
   watched_ = std::move(seen);
-  for (auto* list : {&glow_, &smoke_}) {
+  for (const Particle& d : debris_)
+    if (puff && d.age < kDebrisBurns)
+      Emit(glow_, d.position, 0.3f, 1,
+           {{}, {}, 0, 0.4f, 1.4f, 0.3f, {1, 0.55f, 0.15f, 0.9f}, {0.9f, 0.2f, 0, 0}});
+  for (auto* list : {&glow_, &fire_, &smoke_, &debris_}) {
     for (Particle& p : *list) {
       p.age += dt;
       p.position += p.velocity * dt;
-      p.velocity *= std::max(0.0f, 1.0f - 1.5f * dt);
+      p.velocity *= std::max(0.0f, 1.0f - 1.5f * dt * (p.gravity > 0 ? 0.2f : 1.0f));
+      p.velocity.y -= p.gravity * dt;
     }
     std::erase_if(*list, [](const Particle& p) { return p.age >= p.life; });
   }
@@ -114,10 +171,12 @@ void Effects::AddQuad(glm::vec3 center, glm::vec3 right, glm::vec3 up, glm::vec4
                                        c.r, c.g, c.b, c.a});
 }
 
-void Effects::AddParticles(const std::vector<Particle>& particles, glm::vec3 right, glm::vec3 up) {
+void Effects::AddParticles(const std::vector<Particle>& particles, const CameraView& view,
+                           glm::vec3 right, glm::vec3 up) {
   for (const Particle& p : particles) {
     const float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
-    const float size = glm::mix(p.size0, p.size1, t);
+    const float far = std::max(1.0f, glm::distance(p.position, view.position) / kReadableDistance);
+    const float size = glm::mix(p.size0, p.size1, t) * far;
     AddQuad(p.position, right * size, up * size, glm::mix(p.color0, p.color1, t));
   }
 }
@@ -142,6 +201,14 @@ void Effects::AddTracers(World& world, const CameraView& view, double stepLeft) 
   });
 }
 
+void Effects::DrawBatch(GLenum sourceFactor, GLenum destinationFactor) {
+  if (vertices_.empty()) return;
+  glBlendFunc(sourceFactor, destinationFactor);
+  buffer_.Upload(vertices_, true);
+  buffer_.Draw(GL_TRIANGLES);
+  vertices_.clear();
+}
+
 void Effects::Draw(World& world, const CameraView& view, double stepLeft) {
   const glm::mat4 cameraToWorld = glm::inverse(view.view);
   const glm::vec3 right = glm::vec3(cameraToWorld[0]);
@@ -151,16 +218,19 @@ void Effects::Draw(World& world, const CameraView& view, double stepLeft) {
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   vertices_.clear();
-  AddParticles(smoke_, right, up);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  buffer_.Upload(vertices_, true);
-  buffer_.Draw(GL_TRIANGLES);
-  vertices_.clear();
-  AddParticles(glow_, right, up);
+  AddParticles(debris_, view, right, up);
+  AddParticles(smoke_, view, right, up);
+  AddParticles(fire_, view, right, up);
+  AddMarks(view, stepLeft, right, up);
+  DrawBatch(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  AddParticles(glow_, view, right, up);
   AddTracers(world, view, stepLeft);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  buffer_.Upload(vertices_, true);
-  buffer_.Draw(GL_TRIANGLES);
+  DrawBatch(GL_SRC_ALPHA, GL_ONE);
+  // The hurt edge lies over everything.
+  glDisable(GL_DEPTH_TEST);
+  AddHurtEdge(view);
+  DrawBatch(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }

@@ -67,7 +67,8 @@ WorldRenderer::WorldRenderer(TextureCache& textures)
 }
 
 void WorldRenderer::Draw(World& world, const Camera& camera, double stepLeft) {
-  const CameraView view = DrawnView(camera, stepLeft);
+  CameraView view = DrawnView(camera, stepLeft);
+  view.view = effects_.Shaken(view.view);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

@@ -291,5 +291,34 @@ TEST_F(WindowSmokeTest, ALockedTargetCarriesTheLockSightAndItsName) {
       << "no name under the sight";
 }
 
+// The flight range's drone shot down: a ball of fire where it was, which the
+// moment before was sky.
+TEST_F(WindowSmokeTest, AKillShowsAFireball) {
+  const fs::path toKill = folder.path() / "to-kill.scenario";
+  std::ofstream(toKill) << "boot FlightRange\ntap ChaseBool\nhold FireBool\n"
+                           "until range: 1 of 1 destroyed 60\nshow time\n";
+  const fs::path told = folder.path() / "told.txt";
+  ASSERT_EQ(std::system(("'" + std::string(CONTRAIL_BINARY) + "' scenario '" + toKill.string() +
+                         "' >'" + told.string() + "' 2>&1")
+                            .c_str()),
+            0);
+  double killedAt = -1;
+  std::string line;
+  for (std::ifstream out(told); std::getline(out, line);)
+    if (const std::size_t at = line.find("time: scale="); at != std::string::npos)
+      killedAt = std::stod(line.substr(line.find("game=", at) + 5));
+  ASSERT_GT(killedAt, 0) << "the kill was not reported";
+
+  const fs::path watched = folder.path() / "kill.scenario";
+  std::ifstream scenario(toKill);
+  std::ofstream(watched) << scenario.rdbuf() << "wait 3\n";
+  const auto fire = [](glm::vec3 c) { return c.r > 200 && c.g > 70 && c.g < 200 && c.b < 100; };
+  const Picture before = Shoot("", killedAt - 0.5, "--scenario '" + watched.string() + "'");
+  const Picture after = Shoot("", killedAt + 0.4, "--scenario '" + watched.string() + "'");
+  if (before.rgba.empty() || after.rgba.empty()) return;
+  EXPECT_LT(before.Count(0.3f, 0.1f, 0.7f, 0.6f, fire), 50) << "fire before the kill";
+  EXPECT_GT(after.Count(0.3f, 0.1f, 0.7f, 0.6f, fire), 400) << "no fireball";
+}
+
 }  // namespace
 }  // namespace contrail
