@@ -28,14 +28,16 @@ class FramePacer {
 };
 
 // Plays a scenario as the runner does, each frame drawn in a window at the
-// scenario's pace.
+// scenario's pace; a run that is only there to take a picture goes as fast
+// as it can.
 int WatchScenario(CommandLine& line) {
   const auto window = frontend::DesktopWindow::Open(line.desktop.window);
   if (!window) return 1;
   FramePacer pacer;
+  const bool watched = !line.desktop.window.screenshot;
   line.options.runFrame = [&](Engine& engine, double dt) {
     window->Frame(engine, dt);
-    pacer.Wait(dt);
+    if (watched) pacer.Wait(dt);
   };
   line.options.beforeEngineEnds = [&](Engine& engine) { window->Forget(engine); };
   const int status = RunScenarioFile(*line.scenarioFile, line.options);
