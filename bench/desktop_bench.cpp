@@ -1,5 +1,7 @@
 // The desktop game's frame time in flight: the flight range with the gun
-// firing, drawn at 1280 × 720 by whatever OpenGL the display offers (Mesa's
+// firing, an enemy shot down every second and the player hit twice a second
+// (so fireballs, debris, trails, sparks and the hurt edge are all on the
+// screen), drawn at 1280 × 720 by whatever OpenGL the display offers (Mesa's
 // software renderer under Xvfb: `xvfb-run -s "-screen 0 1280x720x24"
 // build/contrail_bench --benchmark_filter=Desktop`). Skipped without a display.
 #include <benchmark/benchmark.h>
@@ -11,7 +13,10 @@
 
 #include "content/content.h"
 #include "frontend/desktop.h"
+#include "platform/core/scene_object.h"
+#include "platform/core/world.h"
 #include "platform/engine.h"
+#include "platform/kits/damage.h"
 #include "platform/storage/temp_folder.h"
 
 namespace contrail {
@@ -25,6 +30,7 @@ void BM_DesktopFlightFrame(benchmark::State& state) {
   TempFolder folder("desktop-bench");
   Engine engine(EngineOptions{folder.path()});
   content::Install(engine);
+  engine.settings.Set("range_enemies", "12");
   engine.world.BootScene("FlightRange");
   frontend::DesktopOptions options;
   options.vsync = false;
@@ -36,7 +42,18 @@ void BM_DesktopFlightFrame(benchmark::State& state) {
   engine.input.SetButton("FireBool", true);
   window->Frame(engine, 1.0 / 60);  // loads shaders, meshes and text
   std::vector<double> times;
+  int frame = 0;
   for (auto _ : state) {
+    ++frame;
+    SceneObject* player = engine.world.FindWithTag("Player");
+    SceneObject* enemy = engine.world.FindWithTag("Enemy");
+    if (player && enemy && frame % 60 == 0) {
+      // Shot down 250 m ahead of the player, in view.
+      const Transform& from = player->transform();
+      enemy->transform().SetPosition(from.position() + from.forward() * 250.0f);
+      enemy->GetComponent<DamageManager>()->ApplyDamage(1000);
+    }
+    if (player && frame % 30 == 0) player->GetComponent<DamageManager>()->ApplyDamage(3);
     const auto start = std::chrono::steady_clock::now();
     window->Frame(engine, 1.0 / 60);
     engine.input.EndFrame();

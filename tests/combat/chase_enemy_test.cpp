@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "menu/menu_scene_fixture.h"
 #include "platform/core/clock.h"
 #include "platform/core/scene_object.h"
 #include "platform/kits/aircraft.h"
@@ -55,6 +56,7 @@ class ChaseEnemyTest : public EngineTest {
     button->SetTag("ChaseGameButton");
     button->AddComponent<WorldMarker>();
     pullUp = w.CreateObject("PullUpStamp");
+    AddTestSoundManager(w);
 
     plane = w.CreateObject("Plane");
     plane->SetTag("Player");
@@ -361,12 +363,17 @@ TEST_F(ChaseEnemyTest, LowAltitudeWarningCancelsChase) {
   EXPECT_FALSE(chase->chaseBool);
   EXPECT_TRUE(pullUp->activeSelf());
   EXPECT_EQ(logged.Count("log: Pull Up"), 1);
+  EXPECT_EQ(logged.Count("sound: PullUp"), 1);  // the alarm with the sign
   EXPECT_FALSE(targetBar->object().activeSelf());
+  Frames(65);  // and again each second the sign stays
+  EXPECT_EQ(logged.Count("sound: PullUp"), 2);
 
   plane->transform().localPosition = {0, 100.5f, 0};
   Step();
   EXPECT_FALSE(pullUp->activeSelf());
-  EXPECT_EQ(logged.Count("log: Pull Up"), 1);
+  const long alarms = logged.Count("sound: PullUp");
+  Frames(65);
+  EXPECT_EQ(logged.Count("sound: PullUp"), alarms);
 }
 
 TEST_F(ChaseEnemyTest, RestartReloadsTheActiveScene) {

@@ -49,6 +49,10 @@ TEST(FlightRangeScenario, ChasesAndShootsDownTheDrone) {
   EXPECT_TRUE(run.Has(" scene: FlightRange 4"));
   EXPECT_TRUE(run.Has(" log: EnemyPlane1 destroyed"));
   EXPECT_TRUE(run.Has(" log: range: 1 of 1 destroyed at "));
+  // Heard: the music, both engines, chase mode's lock, the gun, its hits, the kill.
+  for (const char* heard : {" music: GameplayTheme", " sound: EngineLoop", " sound: LockTone",
+                            " sound: GunBurst", " sound: HitGiven", " sound: ExplosionAir"})
+    EXPECT_TRUE(run.Has(heard)) << heard;
   EXPECT_FALSE(run.Has(" error: "));
   EXPECT_EQ(run.lines.back().rfind("ok: ", 0), 0u) << run.lines.back();
 }

@@ -15,6 +15,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 Played PlayLevel(const std::string& file) {
   return PlayFile(std::filesystem::path(__FILE__).parent_path() / "../scenarios" / file);
@@ -56,6 +57,15 @@ TEST_P(LevelPlaythrough, EndsOnTheCompletePanelWithEveryEnemyDown) {
   const auto digit = [&time](std::size_t i) { return time[i] >= '0' && time[i] <= '9'; };
   EXPECT_TRUE(time.size() == 5 && time[2] == ':' && digit(0) && digit(1) && digit(3) && digit(4))
       << time;
+
+  // Heard: the engine and the lesson's typing in every level; each ring's
+  // chime where there are rings; the carrier's lock as well as the chase's.
+  EXPECT_THAT(Matching(run.lines, "sound: EngineLoop"), Not(IsEmpty()));
+  EXPECT_THAT(Matching(run.lines, "sound: TypingTick"), Not(IsEmpty()));
+  const std::size_t rings[] = {3, 0, 6, 0, 0, 0, 6, 0, 0};
+  EXPECT_EQ(Matching(run.lines, "sound: RingChime").size(), rings[level]);
+  const std::size_t locks[] = {1, 1, 1, 1, 1, 2, 0, 1, 1};
+  EXPECT_EQ(Matching(run.lines, "sound: LockTone").size(), locks[level]);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedMissions, LevelPlaythrough, ::testing::Range(1, 9));

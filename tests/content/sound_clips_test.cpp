@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "content/effect_clips.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace contrail::content {
 namespace {
@@ -42,6 +45,55 @@ TEST(SoundClips, AreAudibleMonoClipsOfTheirIntendedLength) {
     EXPECT_GT(peak, 0.1f);
     EXPECT_LE(peak, 1.0f);
   }
+}
+
+TEST(SoundClips, EffectsAreAudibleAndAsLongAsTheirMoment) {
+  const EffectSounds& sounds = GameEffectSounds();
+  struct Case {
+    const std::shared_ptr<const AudioClip>& clip;
+    const char* name;
+    double minSeconds, maxSeconds;
+  };
+  const Case cases[] = {
+      {sounds.engine, "EngineLoop", 0.5, 2},
+      {sounds.gunBurst, "GunBurst", 0.2, 0.5},
+      {sounds.hitTaken, "HitTaken", 0.1, 0.6},
+      {sounds.hitGiven, "HitGiven", 0.05, 0.2},
+      {sounds.explosionAir, "ExplosionAir", 1, 4},
+      {sounds.explosionGround, "ExplosionGround", 1, 4},
+      {sounds.pullUp, "PullUp", 0.4, 1},  // no longer than its repeat
+      {sounds.lockTone, "LockTone", 0.2, 1},
+      {sounds.ringChime, "RingChime", 0.3, 2},
+      {sounds.lowFuel, "LowFuel", 0.2, 1},
+      {sounds.typingTick, "TypingTick", 0.01, 0.05},
+      {sounds.splash, "SplashSting", 3, 10},  // within the splash's 10 s
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.clip, nullptr);
+    EXPECT_EQ(c.clip->name, c.name);
+    EXPECT_GE(c.clip->length(), c.minSeconds);
+    EXPECT_LE(c.clip->length(), c.maxSeconds);
+    float peak = 0;
+    bool finite = true;
+    for (float s : c.clip->Samples()) {
+      finite = finite && std::isfinite(s);
+      peak = std::max(peak, std::abs(s));
+    }
+    EXPECT_TRUE(finite);
+    EXPECT_GT(peak, 0.1f);
+  }
+}
+
+// The engine plays round and round: its last sample leads into its first as
+// smoothly as any two neighbours inside it.
+TEST(SoundClips, TheEngineLoopHasNoSeam) {
+  const std::vector<float>& engine = GameEffectSounds().engine->Samples();
+  ASSERT_GT(engine.size(), 2u);
+  float largestStep = 0;
+  for (std::size_t i = 1; i < engine.size(); ++i)
+    largestStep = std::max(largestStep, std::abs(engine[i] - engine[i - 1]));
+  EXPECT_LE(std::abs(engine.front() - engine.back()), largestStep);
 }
 
 TEST(SoundClips, AreMadeOnceAndShared) {

@@ -48,6 +48,23 @@ TEST_F(FuelHealthFailTest, EachPhysicsStepDrainsItsShareOfThirtyMinutes) {
   EXPECT_EQ(fuel.FuelSprite->fillAmount, fuel.FuelValue);
 }
 
+// Under a fifth of a tank the warning sounds at once and every 3 s of game
+// time until the tank is empty; above it, never.
+TEST_F(FuelHealthFailTest, ALowTankWarnsEveryThreeSeconds) {
+  Boot();
+  MakeFuel(0.5f, 0);
+  Seconds(4);
+  EXPECT_EQ(logged.Count("sound: LowFuel"), 0);
+  Restart();
+  Boot();
+  Fuel& fuel = MakeFuel(0.19f, 45);  // 0.025 a second: empty after 7.6 s
+  Seconds(6.9);
+  EXPECT_EQ(logged.Count("sound: LowFuel"), 3);
+  Seconds(2);
+  EXPECT_LE(fuel.FuelValue, 0);
+  EXPECT_EQ(logged.Count("sound: LowFuel"), 3);
+}
+
 TEST_F(FuelHealthFailTest, TheStepThatEmptiesTheTankOnlyEmptiesTheGauge) {
   Boot();
   Fuel& fuel = MakeFuel(0.5f * 0.02f / 1800, 1);

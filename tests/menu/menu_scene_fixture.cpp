@@ -28,6 +28,8 @@ SoundManager& AddTestSoundManager(World& w) {
   sound.bgSound = TestClip("MenuTheme");
   sound.buttonClick = TestClip("Click");
   sound.Extraclip = TestClip("LevelMenuTheme");
+  sound.effects.lowFuel = TestClip("LowFuel");
+  sound.effects.pullUp = TestClip("PullUp");
   return sound;
 }
 

@@ -27,7 +27,7 @@ namespace contrail::testing {
 std::shared_ptr<const AudioClip> TestClip(std::string name);
 
 // The sound manager of a test scene: music "MenuTheme", click "Click",
-// level-menu music "LevelMenuTheme".
+// level-menu music "LevelMenuTheme", effects "LowFuel" and "PullUp".
 SoundManager& AddTestSoundManager(World& world);
 
 // Nine levels ("L0".. with pictures "Pic0"..), only the first open; three

@@ -218,6 +218,8 @@ TEST_F(AircraftTest, StickAndEngineSoundServeThePlayersPlane) {
 
   Seconds(Clock::kPhysicsStep);
   EXPECT_NEAR(source.volume, 0.5f * 0.4f, 0.01f);  // about idle
+  const float idlePitch = source.pitch;
+  EXPECT_GT(idlePitch, 0.7f);  // the speed already raises it
   engine->input.SetStick(0.5f, -0.25f);
   engine->input.SetButton("Brake", true);
   Seconds(2);
@@ -229,6 +231,15 @@ TEST_F(AircraftTest, StickAndEngineSoundServeThePlayersPlane) {
   const float share = controller.Throttle();
   EXPECT_GT(share, 0.5f);
   EXPECT_NEAR(source.volume, 0.5f * (0.4f + 0.6f * share), 1e-4f);
+  EXPECT_GT(source.pitch, idlePitch + 0.1f) << "the open throttle is not heard";
+  EXPECT_LT(source.pitch, 2.0f);
+
+  // A boost multiplies the engine's power: louder and higher still.
+  const float pitch = source.pitch, volume = source.volume;
+  plane.GetComponent<AircraftController>()->m_MaxEnginePower *= 10;
+  Seconds(Clock::kPhysicsStep);
+  EXPECT_GT(source.pitch, pitch + 0.25f);
+  EXPECT_GT(source.volume, volume + 0.05f);
 
   // The on-screen pitch and roll buttons push the stick to its stops.
   engine->input.SetButton("PitchDown", true);

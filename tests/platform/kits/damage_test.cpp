@@ -88,6 +88,27 @@ TEST_F(DamageTest, HooksAddedOrRemovedDuringADeathAreSafe) {
   EXPECT_THAT(journal, ElementsAre("remover", "kept"));
 }
 
+// Every hit that costs points is told, the killing one before the death;
+// the points the manager had before its first hit stay its full health.
+TEST_F(DamageTest, HitHooksHearEveryCostlyHitAndTheFirstHitFixesFullHealth) {
+  DamageManager& tank = Tank();
+  EXPECT_EQ(tank.FullHitPoints(), 10);
+  const std::uint64_t id = DamageManager::AddHitHook(world(), [this](DamageManager& hit, int lost) {
+    journal.push_back("hit " + std::to_string(lost) + " " + std::to_string(hit.hitPoints) +
+                      (hit.IsDead() ? " dead" : ""));
+  });
+  Hook([this](DamageManager&) { journal.push_back("death"); });
+  tank.ApplyDamage(0);
+  tank.ApplyDamage(3);
+  tank.hitPoints = 40;  // mended above its start: full health stays as it was
+  EXPECT_EQ(tank.FullHitPoints(), 10);
+  tank.ApplyDamage(45);
+  EXPECT_THAT(journal, ElementsAre("hit 3 7", "hit 45 -5", "death"));
+  DamageManager::RemoveHitHook(world(), id);
+  Tank().ApplyDamage(2);
+  EXPECT_EQ(journal.size(), 3u);
+}
+
 TEST_F(DamageTest, ARestartedEngineCallsNoHookOfTheLastOne) {
   Hook([this](DamageManager&) { journal.push_back("old"); });
   Restart();

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/core/scene_object.h"
 #include "platform/kits/damage.h"
 #include "platform/physics/physics.h"
+#include "platform/services/audio.h"
 #include "support/engine_test.h"
 
 namespace contrail::testing {
@@ -96,6 +99,37 @@ TEST_F(WeaponTest, RateOfFireCountsGameTimeAndAmmunitionRunsOut) {
   }
   EXPECT_EQ(fired, 2);
   EXPECT_EQ(gun->ammunition, 0);
+}
+
+}  // namespace
+}  // namespace contrail::testing
+
+namespace contrail::testing {
+namespace {
+
+// Held for a second at ten rounds a second, a gun whose burst is 0.3 s long
+// plays it as firing starts and every 0.3 s after: four times; firing again
+// after a pause starts a burst at once.
+TEST_F(WeaponTest, ItsBurstSoundsAsFiringStartsAndEachTimeItRunsOut) {
+  AudioClip burst;
+  burst.name = "Burst";
+  burst.samples.resize(static_cast<std::size_t>(0.3 * burst.sampleRate));
+  AudioSource& sound = gun->object().AddComponent<AudioSource>();
+  sound.clip = std::make_shared<const AudioClip>(std::move(burst));
+  gun->fireSound = sound;
+  gun->roundsPerSecond = 10;
+  gun->range = 1;
+  const auto fireFor = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Frames(1);
+      gun->LaunchWeapon();
+    }
+  };
+  fireFor(60);
+  EXPECT_EQ(logged.Count("sound: Burst"), 4);
+  Frames(60);
+  fireFor(1);
+  EXPECT_EQ(logged.Count("sound: Burst"), 5);
 }
 
 }  // namespace
