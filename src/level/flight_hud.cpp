@@ -67,7 +67,7 @@ void FlightHud::OnFrame() {
                                       : std::string());
   const Fuel* fuel = Fuel::Instance();
   if (SceneObject* sign = lowFuelSign.TryGet())
-    sign->SetActive(fuel && fuel->FinalRpm > 0 && fuel->FuelValue < kLowFuel);
+    sign->SetActive(fuel && fuel->FinalRpm > 0 && fuel->FuelValue < Fuel::kLowFuel);
 }
 
 void FlightHud::ShowFlight(const SceneObject& flown) {

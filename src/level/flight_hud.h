@@ -23,7 +23,6 @@ class TextLabel;
 class FlightHud : public Component {
  public:
   static FlightHud* Instance() { return instance.held(); }
-  static constexpr float kLowFuel = 0.2f;  // of a full tank
 
   Ref<TextLabel> speedText;     // "SPD 470 km/h"
   Ref<TextLabel> altitudeText;  // "ALT 320 m"

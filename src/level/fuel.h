@@ -19,7 +19,7 @@ class Fuel : public Component {
   float FuelValue = 1;  // 1 full, 0 empty; may end slightly below 0
   // Drain factor; 0 unless the level's content sets one.
   float FinalRpm = 0;
-  static constexpr float kLowFuel = 0.2f;
+  static constexpr float kLowFuel = 0.2f;  // of a full tank: the HUD's sign and the warning
   static constexpr double kLowFuelInterval = 3.0;
 
   void OnFirstFrame() override;
