@@ -19,7 +19,8 @@ class FramePacer {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point now = Clock::now();
     if (!due_ || *due_ < now - std::chrono::milliseconds(100)) due_ = now;
-    *due_ += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
+    *due_ +=
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
     std::this_thread::sleep_until(*due_);
   }
 

@@ -36,8 +36,8 @@ void BattleSounds::OnHit(DamageManager& hit) {
 void BattleSounds::OnDeath(DamageManager& dying) {
   const SceneObject& object = dying.object();
   const auto* plane = object.GetComponent<AircraftController>();
-  const bool ground = !object.GetComponent<RigidBody>() ||
-                      (plane && !(plane->Altitude() > kCrashAltitude));
+  const bool ground =
+      !object.GetComponent<RigidBody>() || (plane && !(plane->Altitude() > kCrashAltitude));
   play_sound::EffectAt(ground ? &EffectSounds::explosionGround : &EffectSounds::explosionAir,
                        dying.transform().position());
 }

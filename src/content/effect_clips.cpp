@@ -171,7 +171,8 @@ std::shared_ptr<const AudioClip> SplashSting() {
       const double pass = std::exp(-std::pow((t - 1.2) / 0.5, 2));
       track[i] += static_cast<float>(1.4 * pass * sweep.Next(noise.Next(), 300 + 3000 * pass));
     }
-    for (const int note : {62, 66, 69, 74}) AddNote(track, 1.6, 7.4, note, 0.1, Wave::Triangle, 0.45);
+    for (const int note : {62, 66, 69, 74})
+      AddNote(track, 1.6, 7.4, note, 0.1, Wave::Triangle, 0.45);
     AddNote(track, 1.6, 7.4, 38, 0.25, Wave::Sine, 0.5);
   });
 }
@@ -179,10 +180,18 @@ std::shared_ptr<const AudioClip> SplashSting() {
 }  // namespace
 
 const EffectSounds& GameEffectSounds() {
-  static const EffectSounds sounds{
-      EngineLoop(), GunBurst(), HitTaken(),  HitGiven(),   Explosion("ExplosionAir", 2.5, 55, false),
-      Explosion("ExplosionGround", 3.0, 40, true), PullUp(), LockTone(), RingChime(), LowFuel(),
-      TypingTick(), SplashSting()};
+  static const EffectSounds sounds{EngineLoop(),
+                                   GunBurst(),
+                                   HitTaken(),
+                                   HitGiven(),
+                                   Explosion("ExplosionAir", 2.5, 55, false),
+                                   Explosion("ExplosionGround", 3.0, 40, true),
+                                   PullUp(),
+                                   LockTone(),
+                                   RingChime(),
+                                   LowFuel(),
+                                   TypingTick(),
+                                   SplashSting()};
   return sounds;
 }
 

@@ -20,9 +20,9 @@
 #include "platform/kits/follow_camera.h"
 #include "platform/kits/weapon.h"
 #include "platform/physics/physics.h"
-#include "platform/ui/horizon_ladder.h"
 #include "platform/render/camera.h"
 #include "platform/services/audio.h"
+#include "platform/ui/horizon_ladder.h"
 #include "platform/ui/widgets.h"
 
 namespace contrail::content {

@@ -4,10 +4,10 @@
 
 #include "combat/battle_sounds.h"
 #include "content/flight_range_parts.h"
-#include "level/flight_hud.h"
 #include "content/flight_range_trial.h"
 #include "content/scenes.h"
 #include "content/sound_manager_object.h"
+#include "level/flight_hud.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/engine.h"

@@ -89,25 +89,32 @@ void Effects::Explode(glm::vec3 at) {
   Emit(smoke_, at, 4, 20,
        {{}, {0, 3, 0}, 0, 5.0f, 6, 22, {0.2f, 0.19f, 0.18f, 0.7f}, {0.45f, 0.45f, 0.45f, 0}});
   Emit(debris_, at, 22, 14,
-       {{}, {0, 8, 0}, 0, 2.5f, 0.9f, 0.6f, {0.12f, 0.1f, 0.09f, 1}, {0.1f, 0.1f, 0.1f, 0.8f},
+       {{},
+        {0, 8, 0},
+        0,
+        2.5f,
+        0.9f,
+        0.6f,
+        {0.12f, 0.1f, 0.09f, 1},
+        {0.1f, 0.1f, 0.1f, 0.8f},
         9.8f});
 }
 
 void Effects::Spark(glm::vec3 at) {
   Emit(glow_, at, 0, 1, {{}, {}, 0, 0.1f, 4, 6, {1, 1, 0.95f, 0.9f}, {1, 0.8f, 0.4f, 0}});
-  Emit(glow_, at, 14, 10,
-       {{}, {}, 0, 0.3f, 0.8f, 0.2f, {1, 0.95f, 0.6f, 1}, {1, 0.5f, 0.1f, 0}});
+  Emit(glow_, at, 14, 10, {{}, {}, 0, 0.3f, 0.8f, 0.2f, {1, 0.95f, 0.6f, 1}, {1, 0.5f, 0.1f, 0}});
 }
 
 // Smoke from a hurt plane; fire too once it is badly hurt.
 void Effects::Trail(const SceneObject& plane, float share) {
   const glm::vec3 at = plane.transform().position();
   const bool burning = share < kBurningShare;
-  const glm::vec4 smoke = burning ? glm::vec4(0.12f, 0.11f, 0.1f, 0.8f)
-                                  : glm::vec4(0.3f, 0.3f, 0.3f, 0.6f);
+  const glm::vec4 smoke =
+      burning ? glm::vec4(0.12f, 0.11f, 0.1f, 0.8f) : glm::vec4(0.3f, 0.3f, 0.3f, 0.6f);
   Emit(smoke_, at, 0.8f, 1, {{}, {0, 1, 0}, 0, 2.5f, 1.5f, 7, smoke, {0.45f, 0.45f, 0.45f, 0}});
   if (burning)
-    Emit(glow_, at, 0.5f, 2, {{}, {}, 0, 0.35f, 1.8f, 0.6f, {1, 0.6f, 0.2f, 0.9f}, {1, 0.2f, 0, 0}});
+    Emit(glow_, at, 0.5f, 2,
+         {{}, {}, 0, 0.35f, 1.8f, 0.6f, {1, 0.6f, 0.2f, 0.9f}, {1, 0.2f, 0, 0}});
 }
 
 void Effects::Update(World& world, float dt) {
@@ -139,8 +146,8 @@ void Effects::Update(World& world, float dt) {
         shake_ = kShakeSeconds;
       }
     }
-    const float share = static_cast<float>(damage->hitPoints) /
-                        static_cast<float>(damage->FullHitPoints());
+    const float share =
+        static_cast<float>(damage->hitPoints) / static_cast<float>(damage->FullHitPoints());
     if (puff && share < kSmokingShare && o.GetComponent<RigidBody>()) Trail(o, share);
     seen.push_back({Ref<DamageManager>(*damage), damage->hitPoints});
   });

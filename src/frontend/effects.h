@@ -75,8 +75,8 @@ class Effects {
   void AddTracers(World& world, const CameraView& view, double stepLeft);
   void AddQuad(glm::vec3 center, glm::vec3 right, glm::vec3 up, glm::vec4 color,
                bool streak = false);
-  void AddParticles(const std::vector<Particle>& particles, const CameraView& view,
-                    glm::vec3 right, glm::vec3 up);
+  void AddParticles(const std::vector<Particle>& particles, const CameraView& view, glm::vec3 right,
+                    glm::vec3 up);
   void AddMarks(const CameraView& view, double stepLeft, glm::vec3 right, glm::vec3 up);
   void AddHurtEdge(const CameraView& view);
   void DrawBatch(GLenum sourceFactor, GLenum destinationFactor);

@@ -45,8 +45,7 @@ void Effects::AddMarks(const CameraView& view, double stepLeft, glm::vec3 right,
         // Each corner: a short line along each edge, pointing inward.
         AddQuad(corner - right * (sx * half * 0.25f), right * (half * 0.25f), up * line, color,
                 true);
-        AddQuad(corner - up * (sy * half * 0.25f), up * (half * 0.25f), right * line, color,
-                true);
+        AddQuad(corner - up * (sy * half * 0.25f), up * (half * 0.25f), right * line, color, true);
       }
   }
 }

@@ -26,7 +26,9 @@ int MixVolume(float volume) {
                                : 0;
 }
 
-Uint8 PanLevel(float ear) { return static_cast<Uint8>(std::lround(std::clamp(ear, 0.0f, 1.0f) * 255)); }
+Uint8 PanLevel(float ear) {
+  return static_cast<Uint8>(std::lround(std::clamp(ear, 0.0f, 1.0f) * 255));
+}
 
 Listener ListenerOf(World& world) {
   const Camera* camera = Camera::Main(world);

@@ -34,8 +34,8 @@ void Showhealth::OnFirstFrame() { dmgManager = object().GetComponent<DamageManag
 void Showhealth::OnFrame() {
   if (!Healthbar) return;
   if (dmgManager)
-    Healthbar->fillAmount = static_cast<float>(dmgManager->hitPoints) /
-                            static_cast<float>(dmgManager->FullHitPoints());
+    Healthbar->fillAmount =
+        static_cast<float>(dmgManager->hitPoints) / static_cast<float>(dmgManager->FullHitPoints());
   Camera* camera = Camera::Main(world());
   if (!camera) return;
   Healthbar->transform().SetRotation(FacingFor(camera->transform().rotation()));

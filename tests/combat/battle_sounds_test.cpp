@@ -105,8 +105,8 @@ TEST_F(BattleSoundsTest, DeathsExplodeInTheAirOrOnTheGroundWhereTheyHappen) {
   Frames(1);
   crashing.ApplyDamage(100);
   player->ApplyDamage(100);  // a body without a controller, high up
-  EXPECT_THAT(Heard(), ElementsAre("ExplosionAir", "ExplosionGround", "ExplosionGround",
-                                   "ExplosionAir"));
+  EXPECT_THAT(Heard(),
+              ElementsAre("ExplosionAir", "ExplosionGround", "ExplosionGround", "ExplosionAir"));
 }
 
 }  // namespace

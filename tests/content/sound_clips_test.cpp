@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "content/effect_clips.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "content/effect_clips.h"
 
 namespace contrail::content {
 namespace {

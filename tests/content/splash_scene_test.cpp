@@ -74,7 +74,7 @@ TEST_F(SplashSceneTest, AFreshStartReachesTheMenuWithTheGameManagerAndDefaults) 
   EXPECT_EQ(SoundManager::Instance(), nullptr);  // the splash's own, gone with it
   EXPECT_FALSE(engine->audio.paused());  // a first run is heard, its splash too
   EXPECT_EQ(logged.Count("sound: SplashSting"), 1);
-  EXPECT_EQ(engine->prefs.Keys().size(), 20u);   // the nineteen defaults and the save
+  EXPECT_EQ(engine->prefs.Keys().size(), 20u);  // the nineteen defaults and the save
   EXPECT_TRUE(logged.errors().empty());
 
   // The promotion download goes on in the menu, its refresh bound.

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -69,8 +69,8 @@ TEST_F(SoundManagerTest, TheSoundSettingPausesOrResumesAllAudio) {
     bool pausedAfter;
   };
   // A first run, with nothing stored, is heard.
-  for (const Case& c : {Case{std::nullopt, true, false}, Case{0, false, true},
-                        Case{2, false, true}, Case{1, true, false}}) {
+  for (const Case& c : {Case{std::nullopt, true, false}, Case{0, false, true}, Case{2, false, true},
+                        Case{1, true, false}}) {
     SCOPED_TRACE(c.isSoundOn.value_or(-1));
     Restart();
     engine->prefs.DeleteAll();

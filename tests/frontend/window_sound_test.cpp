@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -59,10 +59,12 @@ struct Recorded {
     if (heardAt.empty()) return 0;
     auto after = std::find_if(heardAt.begin(), heardAt.end(),
                               [frame](const auto& at) { return at.first >= frame; });
-    if (after == heardAt.end()) return heardAt.back().second + (frame - heardAt.back().first) / kFramesPerSecond;
+    if (after == heardAt.end())
+      return heardAt.back().second + (frame - heardAt.back().first) / kFramesPerSecond;
     if (after == heardAt.begin() || after->first == frame) return after->second;
     const auto before = after - 1;
-    const double share = static_cast<double>(frame - before->first) / (after->first - before->first);
+    const double share =
+        static_cast<double>(frame - before->first) / (after->first - before->first);
     return before->second + share * (after->second - before->second);
   }
   // Root mean square of the samples between two frames, full scale 32768.
@@ -94,9 +96,8 @@ class WindowSoundTest : public ::testing::Test {
     const std::string line = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + audio.string() +
                              "' ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 "
                              "xvfb-run -a -s '-screen 0 1280x720x24' '" +
-                             CONTRAIL_BINARY + "' --data-dir '" +
-                             (folder.path() / name).string() + "' --scenario '" +
-                             scenario.string() + "' 2>&1";
+                             CONTRAIL_BINARY + "' --data-dir '" + (folder.path() / name).string() +
+                             "' --scenario '" + scenario.string() + "' 2>&1";
     Recorded run;
     FILE* output = popen(line.c_str(), "r");
     if (!output) {

@@ -113,8 +113,7 @@ TEST_F(FuelHealthFailTest, HealthBarShowsTheShareOfFullHitPointsUnclampedAndFace
     int hitPoints;
     float fill, drawn;
   };
-  for (const Case c :
-       {Case{148, 0.37f, 0.37f}, Case{-80, -0.2f, 0}, Case{600, 1.5f, 1}}) {
+  for (const Case c : {Case{148, 0.37f, 0.37f}, Case{-80, -0.2f, 0}, Case{600, 1.5f, 1}}) {
     SCOPED_TRACE(c.hitPoints);
     damage.hitPoints = c.hitPoints;
     Frames(1);
@@ -132,9 +131,8 @@ TEST_F(FuelHealthFailTest, HealthBarShowsTheShareOfFullHitPointsUnclampedAndFace
   camera.transform().SetLocalEulerAngles({-10, 200, 0});
   Frames(1);
   for (const Showhealth* bar : {&health, &other})
-    EXPECT_NEAR(
-        glm::distance(bar->Healthbar->transform().forward(), camera.transform().forward()), 0,
-        1e-5);
+    EXPECT_NEAR(glm::distance(bar->Healthbar->transform().forward(), camera.transform().forward()),
+                0, 1e-5);
 }
 
 TEST_F(FuelHealthFailTest, OnlyEnemiesReachingTheFailTriggerEndTheLevel) {

@@ -33,7 +33,7 @@ class AudioSource : public Component {
   struct OneShot {
     std::shared_ptr<const AudioClip> clip;
     float volumeScale = 1;
-    double startedAt = 0;  // the world's real time when it began
+    double startedAt = 0;         // the world's real time when it began
     std::optional<glm::vec3> at;  // heard from this world point, else from the source
   };
 
@@ -67,8 +67,7 @@ class AudioSource : public Component {
   // themselves. Stop leaves them be.
   void PlayOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale = 1);
   // A one-shot heard from a world point, as a spatial source there would be.
-  void PlayOneShotAt(std::shared_ptr<const AudioClip> oneShot, glm::vec3 at,
-                     float volumeScale = 1);
+  void PlayOneShotAt(std::shared_ptr<const AudioClip> oneShot, glm::vec3 at, float volumeScale = 1);
   std::size_t playingOneShots() const { return oneShots_.size(); }
   const std::vector<OneShot>& oneShots() const { return oneShots_; }
 

@@ -339,8 +339,8 @@ TEST_F(AircraftTest, KeysBankAndTurnAtRatesAKeyboardCanAim) {
     const char* what;
     glm::vec2 stick;
   };
-  for (const Case c : {Case{"roll left", {-1, 0}}, Case{"pull", {0, -1}},
-                       Case{"roll and pull", {-1, -1}}}) {
+  for (const Case c :
+       {Case{"roll left", {-1, 0}}, Case{"pull", {0, -1}}, Case{"roll and pull", {-1, -1}}}) {
     SCOPED_TRACE(c.what);
     SceneObject& plane = Plane({0, 1500, 0}, 130);
     plane.AddComponent<StickInput>();
