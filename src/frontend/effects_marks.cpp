@@ -51,12 +51,12 @@ void Effects::AddMarks(const CameraView& view, double stepLeft, glm::vec3 right,
 }
 
 // Soft red bands along the four edges, each straddling its edge so that it
-// is strongest at the border and gone a fifth of the way in.
+// is strongest at the border and gone a seventh of the way in.
 void Effects::AddHurtEdge(const CameraView& view) {
   if (hurt_ <= 0) return;
   const glm::mat4 inverse = glm::inverse(view.projection * view.view);
-  const glm::vec4 color(0.85f, 0.05f, 0.03f, 0.55f * hurt_);
-  constexpr float kBand = 0.4f;  // in the screen's -1..1 units, both sides of the edge
+  const glm::vec4 color(0.85f, 0.05f, 0.03f, 0.45f * hurt_);
+  constexpr float kBand = 0.3f;  // in the screen's -1..1 units, both sides of the edge
   for (const float edge : {-1.0f, 1.0f}) {
     const glm::vec3 side = Unproject(inverse, edge, 0);
     AddQuad(side, Unproject(inverse, edge, 1) - side, Unproject(inverse, edge + kBand, 0) - side,

@@ -320,5 +320,32 @@ TEST_F(WindowSmokeTest, AKillShowsAFireball) {
   EXPECT_GT(after.Count(0.3f, 0.1f, 0.7f, 0.6f, fire), 400) << "no fireball";
 }
 
+// Hit by three AI planes of the highest skill: the screen's edges redden
+// for a moment while its middle keeps its colours.
+TEST_F(WindowSmokeTest, AHitOnThePlayerReddensTheScreensEdge) {
+  const fs::path scenario = folder.path() / "hit.scenario";
+  std::ofstream(scenario) << "boot FlightRange\nuntil sound: HitTaken 90\nwait 2\n";
+  const fs::path told = folder.path() / "told.txt";
+  ASSERT_EQ(std::system(("'" + std::string(CONTRAIL_BINARY) +
+                         "' --set range_enemy=ai --set range_enemies=3 --set range_skill=1 "
+                         "scenario '" +
+                         scenario.string() + "' >'" + told.string() + "' 2>&1")
+                            .c_str()),
+            0);
+  int hitFrame = -1;
+  std::string line;
+  for (std::ifstream out(told); hitFrame < 0 && std::getline(out, line);)
+    if (line.find("sound: HitTaken") != std::string::npos) hitFrame = std::stoi(line);
+  ASSERT_GT(hitFrame, 0) << "the player was not hit";
+  const Picture shot =
+      Shoot("--set range_enemy=ai --set range_enemies=3 --set range_skill=1",
+            hitFrame / 60.0 + 0.05, "--scenario '" + scenario.string() + "'");
+  if (shot.rgba.empty()) return;
+  const glm::vec3 edge = shot.Mean(0.0f, 0.3f, 0.03f, 0.7f);
+  const glm::vec3 middle = shot.Mean(0.3f, 0.2f, 0.7f, 0.3f);  // sky
+  EXPECT_GT(edge.r, edge.b + 60) << "no red at the edge";
+  EXPECT_GT(middle.b, middle.r + 30) << "the middle reddened too";
+}
+
 }  // namespace
 }  // namespace contrail
