@@ -22,7 +22,7 @@ constexpr double kTau = 2 * std::numbers::pi;
 // the cylinders' 15 Hz, over a hiss of air made of partials of whole hertz.
 std::shared_ptr<const AudioClip> EngineLoop() {
   return Synthesized("EngineLoop", 1.0, [](std::vector<float>& track) {
-    std::array<double, 90> hissPhase{};
+    std::array<double, 48> hissPhase{};
     Noise noise(77);
     for (double& phase : hissPhase) phase = (noise.Next() + 1) * std::numbers::pi;
     for (std::size_t i = 0; i < track.size(); ++i) {
@@ -33,7 +33,7 @@ std::shared_ptr<const AudioClip> EngineLoop() {
       const double throb = 0.75 + 0.25 * std::sin(kTau * 15 * t);
       double hiss = 0;
       for (std::size_t k = 0; k < hissPhase.size(); ++k) {
-        const double hz = 400 + 37.0 * static_cast<double>(k);
+        const double hz = 400 + 61.0 * static_cast<double>(k);
         hiss += std::sin(kTau * hz * t + hissPhase[k]) * 300 / hz;
       }
       track[i] = static_cast<float>(0.22 * drone * throb + 0.03 * hiss);
@@ -169,7 +169,7 @@ std::shared_ptr<const AudioClip> SplashSting() {
     for (std::size_t i = 0; i < track.size() && At(i) < 2.4; ++i) {
       const double t = At(i);
       const double pass = std::exp(-std::pow((t - 1.2) / 0.5, 2));
-      track[i] += static_cast<float>(1.4 * pass * sweep.Next(noise.Next(), 300 + 3000 * pass));
+      track[i] += static_cast<float>(0.7 * pass * sweep.Next(noise.Next(), 300 + 3000 * pass));
     }
     for (const int note : {62, 66, 69, 74})
       AddNote(track, 1.6, 7.4, note, 0.1, Wave::Triangle, 0.45);

@@ -142,10 +142,17 @@ Mix_Chunk* SoundPlayer::Chunk(const std::shared_ptr<const AudioClip>& clip) {
   return entry.chunk;
 }
 
+// A channel started while the sound is off starts held, as the others are.
+int SoundPlayer::StartChannel(Mix_Chunk* chunk, int loops) const {
+  const int channel = Mix_PlayChannel(-1, chunk, loops);
+  if (channel >= 0 && paused_) Mix_Pause(channel);
+  return channel;
+}
+
 // A looping effect plays through its voice, which reads the clip at the
 // source's pitch; music plays its clip as made.
 SoundPlayer::Playing* SoundPlayer::Start(AudioSource& source, Mix_Chunk* chunk) {
-  const int channel = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
+  const int channel = StartChannel(chunk, source.loop ? -1 : 0);
   if (channel < 0) return nullptr;
   Playing playing{Ref<AudioSource>(source), source.clip.get(), 0, channel, nullptr};
   if (source.loop && !source.music) {
@@ -210,7 +217,7 @@ void SoundPlayer::Update(World& world, const AudioSystem& system) {
       shots.insert(key);
       if (oneShotsStarted_.contains(key)) continue;
       Mix_Chunk* chunk = Chunk(shot.clip);
-      const int channel = chunk ? Mix_PlayChannel(-1, chunk, 0) : -1;
+      const int channel = chunk ? StartChannel(chunk, 0) : -1;
       if (channel < 0) continue;
       Heard heard;
       if (shot.at || s->spatial)

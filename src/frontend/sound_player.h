@@ -82,6 +82,7 @@ class SoundPlayer {
   };
   static void PlayVoice(int channel, void* stream, int bytes, void* voice);
   Mix_Chunk* Chunk(const std::shared_ptr<const AudioClip>& clip);
+  int StartChannel(Mix_Chunk* chunk, int loops) const;
   Playing* Start(AudioSource& source, Mix_Chunk* chunk);
 
   bool open_ = false;
