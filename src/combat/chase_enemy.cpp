@@ -120,14 +120,16 @@ void chaseEnemy::OnPhysics() {
   if (low && checkAlt) {
     // The alarm sounds as the sign comes up and keeps sounding while it stays.
     const double now = world().clock.realTime;
-    if (!(PullUpStamp && PullUpStamp->activeSelf()) || now >= nextPullUpWarning_) {
+    if (!warning_ || now >= nextPullUpWarning_) {
       play_sound::Effect(&EffectSounds::pullUp);
       nextPullUpWarning_ = now + kPullUpInterval;
     }
+    warning_ = true;
     SetActiveIfPresent(PullUpStamp, true);
     chaseBool = false;
     log::Info("Pull Up");
   } else {
+    warning_ = false;
     SetActiveIfPresent(PullUpStamp, false);
   }
 

@@ -89,6 +89,7 @@ class chaseEnemy : public Component {
   float m_RandomPerlin = 0;
   static constexpr double kPullUpInterval = 1.0;  // real seconds between alarms
   double nextPullUpWarning_ = 0;
+  bool warning_ = false;  // the low-altitude warning was on in the last step
   bool m_TakenOff = false;
   float throttleInput = 0;
 };
