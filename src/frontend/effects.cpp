@@ -21,6 +21,10 @@ constexpr float kTrailInterval = 0.05f;
 // Beyond this distance particles grow with it, so a blast far off still
 // reads as one on the screen.
 constexpr float kReadableDistance = 120.0f;
+// Particles nearer the eye than kNearFadeFrom + kNearFadeLength fade, gone
+// at kNearFadeFrom.
+constexpr float kNearFadeFrom = 4.0f;
+constexpr float kNearFadeLength = 10.0f;
 // Debris burns this long after the blast.
 constexpr float kDebrisBurns = 1.6f;
 
@@ -111,10 +115,10 @@ void Effects::Trail(const SceneObject& plane, float share) {
   const bool burning = share < kBurningShare;
   const glm::vec4 smoke =
       burning ? glm::vec4(0.12f, 0.11f, 0.1f, 0.8f) : glm::vec4(0.3f, 0.3f, 0.3f, 0.6f);
-  Emit(smoke_, at, 0.8f, 1, {{}, {0, 1, 0}, 0, 2.5f, 1.5f, 7, smoke, {0.45f, 0.45f, 0.45f, 0}});
+  Emit(smoke_, at, 0.8f, 1, {{}, {0, 1, 0}, 0, 2.5f, 0.8f, 5, smoke, {0.45f, 0.45f, 0.45f, 0}});
   if (burning)
     Emit(glow_, at, 0.5f, 2,
-         {{}, {}, 0, 0.35f, 1.8f, 0.6f, {1, 0.6f, 0.2f, 0.9f}, {1, 0.2f, 0, 0}});
+         {{}, {}, 0, 0.3f, 1.1f, 0.3f, {1, 0.6f, 0.2f, 0.9f}, {1, 0.2f, 0, 0}});
 }
 
 void Effects::Update(World& world, float dt) {
@@ -182,9 +186,13 @@ void Effects::AddParticles(const std::vector<Particle>& particles, const CameraV
                            glm::vec3 right, glm::vec3 up) {
   for (const Particle& p : particles) {
     const float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
-    const float far = std::max(1.0f, glm::distance(p.position, view.position) / kReadableDistance);
-    const float size = glm::mix(p.size0, p.size1, t) * far;
-    AddQuad(p.position, right * size, up * size, glm::mix(p.color0, p.color1, t));
+    const float distance = glm::distance(p.position, view.position);
+    const float size = glm::mix(p.size0, p.size1, t) * std::max(1.0f, distance / kReadableDistance);
+    glm::vec4 color = glm::mix(p.color0, p.color1, t);
+    // Fading out as it nears the eye, so a trail passing the camera never
+    // blots out the view.
+    color.a *= std::clamp((distance - kNearFadeFrom) / kNearFadeLength, 0.0f, 1.0f);
+    AddQuad(p.position, right * size, up * size, color);
   }
 }
 
