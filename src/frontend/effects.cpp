@@ -20,7 +20,7 @@ constexpr float kTracerLength = 40.0f;
 constexpr float kTrailInterval = 0.05f;
 // Beyond this distance particles grow with it, so a blast far off still
 // reads as one on the screen.
-constexpr float kReadableDistance = 120.0f;
+constexpr float kReadableDistance = 200.0f;
 // Particles nearer the eye than kNearFadeFrom + kNearFadeLength fade, gone
 // at kNearFadeFrom.
 constexpr float kNearFadeFrom = 4.0f;
@@ -86,13 +86,14 @@ void Effects::Emit(std::vector<Particle>& into, glm::vec3 at, float speed, int c
 // A white flash, a ball of fire before a smoke cloud that rises and spreads,
 // a bright core, and burning debris thrown out.
 void Effects::Explode(glm::vec3 at) {
-  Emit(glow_, at, 0, 1, {{}, {}, 0, 0.2f, 14, 24, {1, 1, 0.9f, 1}, {1, 0.7f, 0.3f, 0}});
-  Emit(fire_, at, 7, 28,
-       {{}, {0, 2, 0}, 0, 1.4f, 7, 18, {1, 0.6f, 0.15f, 0.95f}, {0.3f, 0.18f, 0.12f, 0}});
-  Emit(glow_, at, 5, 12, {{}, {}, 0, 0.5f, 3, 8, {1, 0.85f, 0.5f, 0.7f}, {1, 0.3f, 0.05f, 0}});
-  Emit(smoke_, at, 4, 20,
-       {{}, {0, 3, 0}, 0, 5.0f, 6, 22, {0.2f, 0.19f, 0.18f, 0.7f}, {0.45f, 0.45f, 0.45f, 0}});
-  Emit(debris_, at, 22, 14,
+  Emit(glow_, at, 0, 1, {{}, {}, 0, 0.2f, 12, 20, {1, 1, 0.9f, 1}, {1, 0.7f, 0.3f, 0}});
+  // Few and large: a software renderer pays for every pixel of every puff.
+  Emit(fire_, at, 7, 10,
+       {{}, {0, 2, 0}, 0, 1.4f, 7, 17, {1, 0.6f, 0.15f, 0.95f}, {0.3f, 0.18f, 0.12f, 0}});
+  Emit(glow_, at, 5, 5, {{}, {}, 0, 0.5f, 3, 7, {1, 0.85f, 0.5f, 0.8f}, {1, 0.3f, 0.05f, 0}});
+  Emit(smoke_, at, 4, 6,
+       {{}, {0, 3, 0}, 0, 3.0f, 6, 20, {0.2f, 0.19f, 0.18f, 0.7f}, {0.45f, 0.45f, 0.45f, 0}});
+  Emit(debris_, at, 22, 10,
        {{},
         {0, 8, 0},
         0,
