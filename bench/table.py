@@ -69,6 +69,8 @@ NOTES = (
     "at one moment of 0, 5, ... 60 s after the first task's OK, and pulling the stick back for\n"
     "2 s whenever the pull-up sign shows; it counts crashes into the ground, not time.\n"
     "`BM_DesktopFlightFrame` draws the flight range at 1280 × 720 with the gun firing,\n"
+    "an enemy shot down 250 m ahead every second and the player hit twice a second, so\n"
+    "fireballs, smoke, debris, trails, sparks and the hurt edge are always on the screen,\n"
     "without waiting for the display; `bench/run` lends it Xvfb where there is no display, so\n"
     "Mesa's software renderer draws.\n"
     "\n"
