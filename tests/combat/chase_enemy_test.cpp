@@ -1,3 +1,4 @@
+// The chase assist's steering and aiming.
 #include "combat/chase_enemy.h"
 
 #include <gmock/gmock.h>
@@ -17,8 +18,6 @@ namespace contrail::testing {
 namespace {
 
 using ::testing::ElementsAre;
-
-// Steering and aiming.
 
 TEST_F(ChaseEnemyTest, SteersByTheChaseLaw) {
   struct Case {

@@ -1,5 +1,5 @@
+// Chase mode, its searches, the low-altitude warning and scene mistakes.
 #include <gtest/gtest.h>
-
 
 #include "combat/chase_enemy.h"
 #include "combat/chase_fixture.h"
@@ -8,8 +8,6 @@
 
 namespace contrail::testing {
 namespace {
-
-// Chase mode, its searches, the low-altitude warning and scene mistakes.
 
 TEST_F(ChaseEnemyTest, ASearchRunsAtHalfSpeedForOneSecondOfGameTime) {
   SceneObject& near = AddEnemy({0, 100, 600}, 65);
