@@ -51,6 +51,7 @@ int RunAutoplay(CommandLine& line, const WindowHooks& window) {
 int RunHeadless(CommandLine& line) {
   if (line.command == Command::Autoplay || line.command == Command::Default)
     return RunAutoplay(line);
+  if (line.command == Command::Replay) return RunReplay(line);
   if (!line.scenarioFile)
     return RunScenarioFile(content::FindGameData().folder / "demo.scenario", line.options);
   if (*line.scenarioFile == "-") return RunScenario(std::cin, std::cout, line.options);
