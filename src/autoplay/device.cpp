@@ -44,13 +44,13 @@ Device::~Device() {
   log::SetSink(std::move(previousSink_));
 }
 
-void Device::Frame() {
+void Device::Frame(double seconds) {
   ++frames_;
-  if (recorder_) recorder_->BeforeFrame();
+  if (recorder_) recorder_->BeforeFrame(seconds);
   if (options_.runFrame)
-    options_.runFrame(*engine_, kFrameSeconds);
+    options_.runFrame(*engine_, seconds);
   else
-    engine_->world.Frame(kFrameSeconds);
+    engine_->world.Frame(seconds);
   engine_->input.EndFrame();
   if (recorder_) recorder_->AfterFrame();
 }

@@ -25,7 +25,7 @@ class ReplayRecorder;
 
 class Device {
  public:
-  static constexpr double kFrameSeconds = 1.0 / 60;
+  static constexpr double kFrameSeconds = kReplayFrameSeconds;
 
   // The options' data folder must be set. Throws std::runtime_error when it
   // cannot be made. The game's random numbers start from `seed`.
@@ -39,7 +39,7 @@ class Device {
   std::int64_t errorLines() const { return errorLines_; }
   const std::deque<std::string>& lastLines() const { return lastLines_; }
 
-  void Frame();
+  void Frame(double seconds = kFrameSeconds);
   // The replay recorded since the start; only for a recording device.
   Replay TakeReplay() const;
   // Runs frames until `done` holds, at most `limit` of them; whether it held.

@@ -38,6 +38,7 @@ Playback PlayReplay(const Replay& replay, const Options& hooks) {
   auto change = replay.changes.begin();
   auto checkpoint = replay.checkpoints.begin();
   Input::Snapshot input;
+  double seconds = kReplayFrameSeconds;
   for (std::int64_t frame = 1; frame <= replay.frames; ++frame) {
     if (change != replay.changes.end() && change->frame == frame) {
       for (const WidgetPress& press : change->presses)
@@ -47,10 +48,11 @@ Playback PlayReplay(const Replay& replay, const Options& hooks) {
           return playback;
         }
       if (change->input) input = *change->input;
+      seconds = change->frameSeconds.value_or(seconds);
       ++change;
     }
     engine.input.Restore(input);
-    device.Frame();
+    device.Frame(seconds);
     playback.frames = frame;
     if (checkpoint == replay.checkpoints.end() || checkpoint->frame != frame) continue;
     const std::string what = FirstDifference(*checkpoint, TakeCheckpoint(engine.world, frame));

@@ -1,5 +1,6 @@
 #include "autoplay/replay_recorder.h"
 
+#include <bit>
 #include <fstream>
 
 #include "autoplay/world_checkpoint.h"
@@ -52,7 +53,7 @@ ReplayRecorder::ReplayRecorder(Engine& engine, std::uint32_t seed,
 
 ReplayRecorder::~ReplayRecorder() { engine_.world.services.Detach(presses_); }
 
-void ReplayRecorder::BeforeFrame() {
+void ReplayRecorder::BeforeFrame(double seconds) {
   presses_.listening = false;
   ReplayFrame frame;
   frame.frame = ++replay_.frames;
@@ -60,7 +61,10 @@ void ReplayRecorder::BeforeFrame() {
   pending_.clear();
   Input::Snapshot now = engine_.input.Save();
   if (now != input_) frame.input = input_ = std::move(now);
-  if (!frame.presses.empty() || frame.input) replay_.changes.push_back(std::move(frame));
+  if (std::bit_cast<std::uint64_t>(seconds) != std::bit_cast<std::uint64_t>(frameSeconds_))
+    frame.frameSeconds = frameSeconds_ = seconds;
+  if (!frame.presses.empty() || frame.input || frame.frameSeconds)
+    replay_.changes.push_back(std::move(frame));
 }
 
 void ReplayRecorder::AfterFrame() {

@@ -30,7 +30,8 @@ class ReplayRecorder {
   ReplayRecorder& operator=(const ReplayRecorder&) = delete;
   ~ReplayRecorder();
 
-  void BeforeFrame();
+  // Around each frame of the world, `seconds` long.
+  void BeforeFrame(double seconds);
   void AfterFrame();
 
   // The replay so far, with a last checkpoint after the last frame.
@@ -42,6 +43,7 @@ class ReplayRecorder {
   Replay replay_;
   std::vector<WidgetPress> pending_;
   Input::Snapshot input_;
+  double frameSeconds_ = kReplayFrameSeconds;
 };
 
 // Writes the replay; false (and an error line) when it cannot.

@@ -64,7 +64,7 @@ ReplayCheckpoint TakeCheckpoint(World& world, std::int64_t frame) {
 
 std::string FirstDifference(const ReplayCheckpoint& recorded, const ReplayCheckpoint& played) {
   if (recorded.time != played.time) return "the clock differs";
-  if (recorded.bodies != played.bodies) return "the bodies differ (what is where)";
+  if (recorded.bodies != played.bodies) return "the bodies differ";
   if (recorded.health != played.health) return "the health differs";
   if (recorded.objectives != played.objectives) return "the objectives differ";
   return "";

@@ -17,7 +17,8 @@ enum Part : std::uint8_t {
   kKeys = 2,
   kButtons = 4,
   kStick = 8,
-  kAllParts = 15,
+  kFrameTime = 16,
+  kAllParts = 31,
 };
 
 // A press's first byte: its kind, and whether it is on the same widget as
@@ -100,68 +101,88 @@ bool SameAxes(glm::vec2 a, glm::vec2 b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
+// What a record is written against: the state the records before it left.
+struct Running {
+  Input::Snapshot input;
+  WidgetPress lastPress;
+  double frameSeconds = kReplayFrameSeconds;
+};
+
+void WritePresses(ReplayBytesWriter& out, NamesOut& names, const std::vector<WidgetPress>& presses,
+                  WidgetPress& last) {
+  out.Varint(presses.size());
+  for (const WidgetPress& press : presses) {
+    const bool same = !last.name.empty() && press.name == last.name && press.index == last.index;
+    out.U8(static_cast<std::uint8_t>(static_cast<std::uint8_t>(press.kind) | same * kSameWidget));
+    if (!same) {
+      names.Write(out, press.name);
+      out.Varint(static_cast<std::uint64_t>(press.index));
+    }
+    if (Positional(press.kind)) {
+      out.Float(press.at.x);
+      out.Float(press.at.y);
+    }
+    last = press;
+  }
+}
+
+std::vector<WidgetPress> ReadPresses(ReplayBytesReader& in, NamesIn& names, WidgetPress& last) {
+  std::vector<WidgetPress> presses(in.Count());
+  for (WidgetPress& press : presses) {
+    const std::uint8_t first = in.U8();
+    const std::uint8_t kind = first & kKindBits;
+    if (first > (kKindBits | kSameWidget) || kind > static_cast<std::uint8_t>(WidgetPress::Kind::Drag))
+      throw ReplayBytesError("damaged: an unknown widget press");
+    press.kind = static_cast<WidgetPress::Kind>(kind);
+    if (first & kSameWidget) {
+      if (last.name.empty()) throw ReplayBytesError("damaged: a press on no widget");
+      press.name = last.name;
+      press.index = last.index;
+    } else {
+      press.name = names.Read(in);
+      press.index = static_cast<std::int64_t>(in.Varint() & 0x7fffffff);
+    }
+    if (Positional(press.kind)) press.at = {in.Float(), in.Float()};
+    last = press;
+  }
+  return presses;
+}
+
+bool SameSeconds(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 void WriteFrame(ReplayBytesWriter& out, NamesOut& names, const ReplayFrame& frame,
-                Input::Snapshot& before, WidgetPress& lastPress) {
+                Running& running) {
+  const Input::Snapshot& before = running.input;
   const Input::Snapshot now = frame.input.value_or(before);
+  const double seconds = frame.frameSeconds.value_or(running.frameSeconds);
   std::uint8_t parts = frame.presses.empty() ? 0 : kPresses;
   if (now.keys != before.keys) parts |= kKeys;
   if (now.buttons != before.buttons) parts |= kButtons;
   if (!SameAxes(now.stick, before.stick) || now.source != before.source) parts |= kStick;
+  if (!SameSeconds(seconds, running.frameSeconds)) parts |= kFrameTime;
   out.U8(parts);
-  if (parts & kPresses) {
-    out.Varint(frame.presses.size());
-    for (const WidgetPress& press : frame.presses) {
-      const bool same = !lastPress.name.empty() && press.name == lastPress.name &&
-                        press.index == lastPress.index;
-      out.U8(static_cast<std::uint8_t>(static_cast<std::uint8_t>(press.kind) | same * kSameWidget));
-      if (!same) {
-        names.Write(out, press.name);
-        out.Varint(static_cast<std::uint64_t>(press.index));
-      }
-      if (Positional(press.kind)) {
-        out.Float(press.at.x);
-        out.Float(press.at.y);
-      }
-      lastPress = press;
-    }
-  }
+  if (parts & kPresses) WritePresses(out, names, frame.presses, running.lastPress);
   if (parts & kKeys) WriteSwitches(out, names, now.keys);
   if (parts & kButtons) WriteSwitches(out, names, now.buttons);
   if (parts & kStick)
     WriteAxes(out, now.source == Input::StickSource::Keys, now.stick, before.stick);
-  before = now;
+  if (parts & kFrameTime) out.U64(std::bit_cast<std::uint64_t>(seconds));
+  running.input = now;
+  running.frameSeconds = seconds;
 }
 
-ReplayFrame ReadFrame(ReplayBytesReader& in, NamesIn& names, Input::Snapshot& before,
-                      WidgetPress& lastPress) {
+ReplayFrame ReadFrame(ReplayBytesReader& in, NamesIn& names, Running& running) {
   ReplayFrame frame;
   const std::uint8_t parts = in.U8();
   if (parts == 0 || parts > kAllParts) throw ReplayBytesError("damaged: a frame record");
-  if (parts & kPresses) {
-    frame.presses.resize(in.Count());
-    for (WidgetPress& press : frame.presses) {
-      const std::uint8_t first = in.U8();
-      const std::uint8_t kind = first & kKindBits;
-      if (first > (kKindBits | kSameWidget) || kind > static_cast<std::uint8_t>(WidgetPress::Kind::Drag))
-        throw ReplayBytesError("damaged: an unknown widget press");
-      press.kind = static_cast<WidgetPress::Kind>(kind);
-      if (first & kSameWidget) {
-        if (lastPress.name.empty()) throw ReplayBytesError("damaged: a press on no widget");
-        press.name = lastPress.name;
-        press.index = lastPress.index;
-      } else {
-        press.name = names.Read(in);
-        press.index = static_cast<std::int64_t>(in.Varint() & 0x7fffffff);
-      }
-      if (Positional(press.kind)) press.at = {in.Float(), in.Float()};
-      lastPress = press;
-    }
-  }
-  if (parts == kPresses) return frame;
+  if (parts & kPresses) frame.presses = ReadPresses(in, names, running.lastPress);
   // Each part written must change something, as the writer writes them.
   const auto changes = [](bool changed) {
     if (!changed) throw ReplayBytesError("damaged: a frame record that changes nothing");
   };
+  const Input::Snapshot& before = running.input;
   Input::Snapshot now = before;
   if (parts & kKeys) {
     now.keys = ReadSwitches(in, names);
@@ -175,8 +196,12 @@ ReplayFrame ReadFrame(ReplayBytesReader& in, NamesIn& names, Input::Snapshot& be
     now.source = ReadAxes(in, now.stick) & 1 ? Input::StickSource::Keys : Input::StickSource::Analog;
     changes(!SameAxes(now.stick, before.stick) || now.source != before.source);
   }
-  frame.input = now;
-  before = now;
+  if (parts & kFrameTime) {
+    const double seconds = std::bit_cast<double>(in.U64());
+    changes(!SameSeconds(seconds, running.frameSeconds));
+    frame.frameSeconds = running.frameSeconds = seconds;
+  }
+  if (parts & (kKeys | kButtons | kStick)) frame.input = running.input = now;
   return frame;
 }
 
@@ -245,13 +270,12 @@ Replay ReadPayload(ReplayBytesReader& in) {
     throw ReplayBytesError("damaged: longer than a day");
   replay.frames = static_cast<std::int64_t>(frames);
   NamesIn names;
-  Input::Snapshot input;
-  WidgetPress lastPress;
+  Running running;
   std::int64_t frame = 0;
   replay.changes.resize(in.Count());
   for (ReplayFrame& change : replay.changes) {
     frame = NextFrame(in, frame, replay.frames);
-    change = ReadFrame(in, names, input, lastPress);
+    change = ReadFrame(in, names, running);
     change.frame = frame;
   }
   frame = 0;
@@ -273,14 +297,13 @@ std::string EncodeReplay(const Replay& replay) {
   WriteHeader(payload, replay.header);
   payload.Varint(static_cast<std::uint64_t>(replay.frames));
   NamesOut names;
-  Input::Snapshot input;
-  WidgetPress lastPress;
+  Running running;
   payload.Varint(replay.changes.size());
   std::int64_t frame = 0;
   for (const ReplayFrame& change : replay.changes) {
     payload.Varint(static_cast<std::uint64_t>(change.frame - frame));
     frame = change.frame;
-    WriteFrame(payload, names, change, input, lastPress);
+    WriteFrame(payload, names, change, running);
   }
   payload.Varint(replay.checkpoints.size());
   frame = 0;

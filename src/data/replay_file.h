@@ -16,6 +16,9 @@ namespace contrail {
 
 inline constexpr std::uint32_t kReplayFormatVersion = 1;
 inline constexpr std::int64_t kReplayFramesPerSecond = 60;
+// A frame's length until a replay says otherwise; the window's frames are
+// as long as the display makes them.
+inline constexpr double kReplayFrameSeconds = 1.0 / 60;
 // A day of frames; a longer replay is refused rather than read.
 inline constexpr std::int64_t kMaxReplayFrames = 24 * 3600 * kReplayFramesPerSecond;
 
@@ -37,11 +40,13 @@ struct ReplayHeader {
 };
 
 // A frame whose inputs differ from the frame before: the widget presses made
-// before it, and the input as the frame reads it when it changed.
+// before it, the input as the frame reads it and the frame's length in
+// seconds, each when it changed.
 struct ReplayFrame {
   std::int64_t frame = 0;  // from 1
   std::vector<WidgetPress> presses;
   std::optional<Input::Snapshot> input;
+  std::optional<double> frameSeconds;
   bool operator==(const ReplayFrame&) const = default;
 };
 

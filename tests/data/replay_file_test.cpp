@@ -26,17 +26,16 @@ Replay SmallReplay() {
   keys.keys = {{"Space", true, true, false}, {"W", false, false, true}};
   keys.stick = {0.5f, std::numeric_limits<float>::quiet_NaN()};
   keys.source = Input::StickSource::Keys;
-  keys.touchHeld = true;
-  keys.touchStick = {-0.0f, 0.75f};
   replay.changes = {
-      {1, {{WidgetPress::Kind::Click, "Play", 0, {}}}, std::nullopt},
-      {2, {{WidgetPress::Kind::Down, "FireBool", 2, {}}}, held},
-      {3, {}, keys},
+      {1, {{WidgetPress::Kind::Click, "Play", 0, {}}}, std::nullopt, std::nullopt},
+      {2, {{WidgetPress::Kind::Down, "FireBool", 2, {}}}, held, std::nullopt},
+      {3, {}, keys, 0.0171},
       {150,
        {{WidgetPress::Kind::Move, "Joystick", 0, {0.25f, -0.5f}},
         {WidgetPress::Kind::Drag, "Joystick", 0, {300, 40}},
         {WidgetPress::Kind::Up, "FireBool", 2, {}}},
-       Input::Snapshot{}},
+       Input::Snapshot{},
+       kReplayFrameSeconds},
   };
   replay.checkpoints = {{60, 1, 2, 3, 4}, {120, 5, 6, 7, 8}, {200, 9, 10, 11, 0xffffffffu}};
   return replay;
@@ -54,6 +53,7 @@ TEST(ReplayFile, ReadsBackWhatItWrites) {
   ASSERT_EQ(read.replay->changes.size(), 4u);
   EXPECT_EQ(read.replay->changes[3], replay.changes[3]);
   EXPECT_EQ(read.replay->changes[2].input->keys, replay.changes[2].input->keys);
+  EXPECT_EQ(read.replay->changes[2].frameSeconds, 0.0171);
 }
 
 // Five minutes of a stick moved every third frame, as the autoplay's pilot
@@ -63,7 +63,7 @@ TEST(ReplayFile, FiveMinutesOfSteeringIsSmall) {
   replay.frames = 5 * 60 * kReplayFramesPerSecond;
   for (std::int64_t frame = 3; frame <= replay.frames; frame += 3) {
     const float x = static_cast<float>(frame % 97) / 97.0f;
-    replay.changes.push_back({frame, {{WidgetPress::Kind::Move, "JoyStick", 0, {x, -x}}}, {}});
+    replay.changes.push_back({frame, {{WidgetPress::Kind::Move, "JoyStick", 0, {x, -x}}}, {}, {}});
   }
   for (std::int64_t frame = 60; frame <= replay.frames; frame += 60)
     replay.checkpoints.push_back({frame, 1, 2, 3, 4});
