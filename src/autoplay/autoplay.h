@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/calendar.h"
+
 namespace contrail {
 class Engine;
 }
@@ -27,6 +29,7 @@ struct Options {
   int lastLevel = -1;                 // -1: to the last level of the grid
   std::uint32_t seed = 0;             // picks the plane and the paint scheme of each level
   std::vector<std::string> settings;  // "NAME=VALUE"
+  std::optional<Date> date;           // the local date the game sees; today's when absent
   // Where each level's replay is written, "level-N-RESULT.replay".
   std::optional<std::filesystem::path> recordFolder;
   bool progressBar = false;           // redrawn on one line; for a terminal

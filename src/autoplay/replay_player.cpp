@@ -29,6 +29,7 @@ Playback PlayReplay(const Replay& replay, const Options& hooks) {
   Options options;
   options.dataFolder = folder.path();
   options.settings = replay.header.settings;
+  options.date = replay.header.date;
   options.runFrame = hooks.runFrame;
   options.beforeEngineEnds = hooks.beforeEngineEnds;
   Device device(options, replay.header.seed, false);

@@ -33,6 +33,7 @@ ReplayRecorder::ReplayRecorder(Engine& engine, std::uint32_t seed,
   header.build = BuildIdentity();
   header.seed = seed;
   header.settings = std::move(settings);
+  header.date = engine.calendar.Today();
   for (const std::string& key : engine.prefs.Keys()) {
     switch (*engine.prefs.KindOf(key)) {
       case PrefKind::Int:

@@ -222,6 +222,9 @@ void WriteHeader(ReplayBytesWriter& out, const ReplayHeader& header) {
     if (const auto* f = std::get_if<float>(&pref.value)) out.Float(*f);
     if (const auto* s = std::get_if<std::string>(&pref.value)) out.Text(*s);
   }
+  out.U32(static_cast<std::uint32_t>(header.date.year));
+  out.U8(static_cast<std::uint8_t>(header.date.month));
+  out.U8(static_cast<std::uint8_t>(header.date.day));
 }
 
 ReplayHeader ReadHeader(ReplayBytesReader& in) {
@@ -251,6 +254,9 @@ ReplayHeader ReadHeader(ReplayBytesReader& in) {
         throw ReplayBytesError("damaged: a saved value of no known kind");
     }
   }
+  header.date.year = static_cast<int>(in.U32() & 0xffff);
+  header.date.month = in.U8();
+  header.date.day = in.U8();
   return header;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/services/calendar.h"
 #include "platform/services/input.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/widget_presses.h"
@@ -36,6 +37,7 @@ struct ReplayHeader {
   std::uint32_t seed = 0;                           // of the game's random numbers
   std::vector<std::string> settings;                // "NAME=VALUE"
   std::vector<ReplayPref> prefs;                    // the saved game it started from
+  Date date;                                        // the local date the game saw
   bool operator==(const ReplayHeader&) const = default;
 };
 

@@ -16,7 +16,8 @@ Replay SmallReplay() {
   Replay replay;
   replay.header = {"0.9.0", "g++ 12.2.0, Release", 3, 1, 2, "completed", 5489u,
                    {"range_enemies=2"},
-                   {{"Coins", std::int32_t{-40}}, {"Volume", 0.25f}, {"Name", std::string("Ace")}}};
+                   {{"Coins", std::int32_t{-40}}, {"Volume", 0.25f}, {"Name", std::string("Ace")}},
+                   {2027, 1, 4}};
   replay.frames = 200;
   Input::Snapshot held;
   held.buttons = {{"FireBool", true, true, false}};
