@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
 #include <stdexcept>
 
 #include "app/commands.h"
@@ -14,12 +15,18 @@ namespace contrail::app {
 namespace {
 
 // Far above a day's flight; a larger file is not read.
-constexpr std::uintmax_t kMaxReplayBytes = 64u << 20;
+constexpr std::size_t kMaxReplayBytes = 64u << 20;
 
 std::optional<std::string> ReadWhole(const std::filesystem::path& file, std::string& why) {
   std::error_code error;
-  if (std::filesystem::is_directory(file, error)) {
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (std::filesystem::is_directory(status)) {
     why = std::strerror(EISDIR);
+    return std::nullopt;
+  }
+  // A pipe or a device could go on for ever.
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    why = "not a regular file";
     return std::nullopt;
   }
   std::ifstream in(file, std::ios::binary);
@@ -27,14 +34,16 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& file, std::str
     why = std::strerror(errno);
     return std::nullopt;
   }
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (!error && size > kMaxReplayBytes) {
-    why = "larger than any replay";
-    return std::nullopt;
+  std::string bytes;
+  char piece[64 * 1024];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    bytes.append(piece, static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > kMaxReplayBytes) {
+      why = "larger than any replay";
+      return std::nullopt;
+    }
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return std::move(bytes).str();
+  return bytes;
 }
 
 // Whole seconds as they are, others to the hundredth.

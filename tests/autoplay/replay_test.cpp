@@ -114,7 +114,8 @@ TEST(Replay, TheCommandPlaysAReplayAndRefusesABrokenOne) {
   } broken[] = {{cut, "truncated"},
                 {missing, "cannot read: No such file or directory"},
                 {other, "not a replay file"},
-                {temp.path(), "cannot read: Is a directory"}};
+                {temp.path(), "cannot read: Is a directory"},
+                {"/dev/zero", "cannot read: not a regular file"}};
   for (const auto& b : broken) {
     const Ran ran = Contrail("replay '" + b.file.string() + "'", temp.path());
     EXPECT_EQ(ran.status, 2) << b.file;
