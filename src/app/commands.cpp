@@ -33,6 +33,7 @@ int RunAutoplay(CommandLine& line, const WindowHooks& window) {
   options.dataFolder = line.options.dataFolder;
   options.settings = line.options.settings;
   options.progressBar = isatty(STDOUT_FILENO) == 1;
+  options.build = std::string(BuildIdentity());
   options.runFrame = window.runFrame;
   options.beforeEngineEnds = window.beforeEngineEnds;
   bool allCompleted = true;

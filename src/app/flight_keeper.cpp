@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "app/build_identity.h"
 #include "autoplay/screen.h"
 #include "data/game_manager_t20.h"
 #include "platform/core/log.h"
@@ -38,7 +39,7 @@ FlightKeeper::FlightKeeper(Engine& engine, std::filesystem::path folder,
                            std::vector<std::string> settings)
     : engine_(engine),
       folder_(std::move(folder)),
-      recorder_(engine, random::kStartSeed, std::move(settings)) {}
+      recorder_(engine, std::string(BuildIdentity()), random::kStartSeed, std::move(settings)) {}
 
 void FlightKeeper::AfterFrame() {
   recorder_.AfterFrame();

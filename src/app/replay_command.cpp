@@ -6,9 +6,9 @@
 #include <string>
 #include <stdexcept>
 
+#include "app/build_identity.h"
 #include "app/commands.h"
 #include "autoplay/replay_player.h"
-#include "autoplay/replay_recorder.h"
 #include "data/replay_file.h"
 
 namespace contrail::app {
@@ -69,10 +69,9 @@ int RunReplay(const CommandLine& line, const WindowHooks& window) {
     return kUsageError;
   }
   const ReplayHeader& header = read.replay->header;
-  const std::string ours = autoplay::GameVersion() + " (" + autoplay::BuildIdentity() + ")";
-  const std::string theirs = header.gameVersion + " (" + header.build + ")";
-  if (theirs != ours)
-    std::cout << "replay: made by another build, " << theirs << "; this is " << ours << '\n';
+  const std::string_view ours = BuildIdentity();
+  if (header.build != ours)
+    std::cout << "replay: made by another build, " << header.build << "; this is " << ours << '\n';
   autoplay::Options hooks;
   hooks.runFrame = window.runFrame;
   hooks.beforeEngineEnds = window.beforeEngineEnds;

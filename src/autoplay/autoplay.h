@@ -30,8 +30,10 @@ struct Options {
   std::uint32_t seed = 0;             // picks the plane and the paint scheme of each level
   std::vector<std::string> settings;  // "NAME=VALUE"
   std::optional<Date> date;           // the local date the game sees; today's when absent
-  // Where each level's replay is written, "level-N-RESULT.replay".
+  // Where each level's replay is written, "level-N-RESULT.replay", and what
+  // the replays say made them (the program's version and build).
   std::optional<std::filesystem::path> recordFolder;
+  std::string build;
   bool progressBar = false;           // redrawn on one line; for a terminal
   // Runs one frame of the world, `dtReal` seconds long (the window's, to
   // watch); without it frames run headless.

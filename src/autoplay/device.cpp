@@ -35,7 +35,9 @@ Device::Device(const Options& options, std::uint32_t seed, bool record) : option
   engine_ = std::make_unique<Engine>(EngineOptions{folder, AddressOpener::Mode::Report});
   for (const std::string& setting : options_.settings) engine_->settings.Apply(setting);
   if (options_.date) engine_->calendar.Fix(*options_.date);
-  if (record) recorder_ = std::make_unique<ReplayRecorder>(*engine_, seed, options_.settings);
+  if (record)
+    recorder_ =
+        std::make_unique<ReplayRecorder>(*engine_, options_.build, seed, options_.settings);
   content::Install(*engine_);
   engine_->world.BootScene(0);
 }

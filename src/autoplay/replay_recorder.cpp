@@ -9,28 +9,12 @@
 
 namespace contrail::autoplay {
 
-std::string BuildIdentity() {
-#if defined(__clang__)
-  std::string compiler = "clang++ " + std::to_string(__clang_major__) + "." +
-                         std::to_string(__clang_minor__) + "." +
-                         std::to_string(__clang_patchlevel__);
-#elif defined(__GNUC__)
-  std::string compiler = "g++ " + std::to_string(__GNUC__) + "." + std::to_string(__GNUC_MINOR__) +
-                         "." + std::to_string(__GNUC_PATCHLEVEL__);
-#else
-  std::string compiler = "unknown compiler";
-#endif
-  return compiler + ", " + CONTRAIL_BUILD_TYPE;
-}
-
-std::string GameVersion() { return CONTRAIL_GAME_VERSION; }
-
-ReplayRecorder::ReplayRecorder(Engine& engine, std::uint32_t seed,
+ReplayRecorder::ReplayRecorder(Engine& engine, std::string build, std::uint32_t seed,
                                std::vector<std::string> settings)
     : engine_(engine) {
   ReplayHeader& header = replay_.header;
-  header.gameVersion = GameVersion();
-  header.build = BuildIdentity();
+  header.gameVersion = build.substr(0, build.find(' '));
+  header.build = std::move(build);
   header.seed = seed;
   header.settings = std::move(settings);
   header.date = engine.calendar.Today();

@@ -16,16 +16,13 @@ class Engine;
 
 namespace contrail::autoplay {
 
-// "g++ 12.2.0, Release": the compiler and build type of this program.
-std::string BuildIdentity();
-// The game's version, as the build was configured.
-std::string GameVersion();
-
 class ReplayRecorder {
  public:
   // Before the game's content is installed: the saved game is read as the
   // program found it. Attaches to the engine's world until destroyed.
-  ReplayRecorder(Engine& engine, std::uint32_t seed, std::vector<std::string> settings);
+  // `build` names the program that records (its version first).
+  ReplayRecorder(Engine& engine, std::string build, std::uint32_t seed,
+                 std::vector<std::string> settings);
   ReplayRecorder(const ReplayRecorder&) = delete;
   ReplayRecorder& operator=(const ReplayRecorder&) = delete;
   ~ReplayRecorder();
