@@ -83,9 +83,10 @@ struct Ran {
   std::string output;
 };
 
-Ran Contrail(const std::string& arguments, const fs::path& folder) {
+// `before` goes before the program: a window's display.
+Ran Contrail(const std::string& arguments, const fs::path& folder, const std::string& before = "") {
   const fs::path printed = folder / "out.txt";
-  const std::string command = std::string("'") + CONTRAIL_BINARY + "' " + arguments + " >'" +
+  const std::string command = before + "'" + CONTRAIL_BINARY + "' " + arguments + " >'" +
                               printed.string() + "' 2>/dev/null";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing::Slurp(printed)};
@@ -100,7 +101,27 @@ TEST(Replay, TheCommandPlaysAReplayAndRefusesABrokenOne) {
   const Ran played = Contrail("replay '" + file.string() + "'", temp.path());
   EXPECT_EQ(played.status, 0);
   const Replay replay = DecodeReplay(testing::Slurp(file)).replay.value();
-  EXPECT_EQ(played.output, "replay: identical, " + std::to_string(replay.frames) + " frames\n");
+  const std::string identical = "replay: identical, " + std::to_string(replay.frames) + " frames\n";
+  EXPECT_EQ(played.output, identical);
+
+  // Drawn in a window, the frames are the same: the first twenty seconds,
+  // since a software renderer draws slowly (the window's process runs without
+  // the leak check, as in the window's smoke tests).
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") == 0) {
+    Replay start = replay;
+    start.frames = 20 * kReplayFramesPerSecond;
+    std::erase_if(start.changes, [&](const ReplayFrame& c) { return c.frame > start.frames; });
+    std::erase_if(start.checkpoints,
+                  [&](const ReplayCheckpoint& c) { return c.frame > start.frames; });
+    const fs::path startFile = temp.path() / "start.replay";
+    testing::Spit(startFile, EncodeReplay(start));
+    const Ran watched =
+        Contrail("replay '" + startFile.string() + "' --window --no-vsync", temp.path(),
+                 "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 xvfb-run -a "
+                 "-s '-screen 0 1280x720x24' ");
+    EXPECT_EQ(watched.status, 0);
+    EXPECT_EQ(watched.output, "replay: identical, 1200 frames\n");
+  }
 
   const fs::path cut = temp.path() / "cut.replay";
   const std::string bytes = testing::Slurp(file);
