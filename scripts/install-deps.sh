@@ -12,6 +12,8 @@ packages=(
   libcurl4-openssl-dev libarchive-dev libcpp-httplib-dev
   clang-14 libclang-rt-14-dev python3
   libtinyobjloader-dev
+  # Replays are packed with zlib.
+  zlib1g-dev
   # The desktop window: SDL2 with text and sound, OpenGL through libepoxy, the
   # font; Xvfb and Mesa's software renderer for the window tests; ImageMagick
   # and x11-apps for looking at screenshots.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test;
 # in CI builds, checks, installs and plays the Debian package (check-package.sh);
+# checks that g++ and clang++ builds play the same game (compare-compilers.sh);
 # runs each fuzz target briefly (they have ASan and UBSan built in); then runs
 # the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Set CONTRAIL_QUICK=1 to skip the sanitizer pass.
@@ -24,6 +25,7 @@ run_suite build
 if [ "${CI:-}" = true ] || [ "${CONTRAIL_PACKAGE_CHECK:-0}" = 1 ]; then
   scripts/check-package.sh
 fi
+CONTRAIL_JOBS=$jobs scripts/compare-compilers.sh
 # Each fuzz target for a few seconds, from its seeds: a smoke test of the
 # targets themselves (fuzz/run for longer runs).
 mkdir -p build-fuzz

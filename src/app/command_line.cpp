@@ -12,7 +12,7 @@ namespace contrail::app {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: contrail [OPTIONS] [play | demo | scenario FILE | autoplay]\n"
+    "usage: contrail [OPTIONS] [play | demo | scenario FILE | autoplay | replay FILE]\n"
     "  (no command)      play in a window when a display is present,\n"
     "                    else the autoplay\n"
     "  play              play in a window\n"
@@ -20,6 +20,8 @@ constexpr std::string_view kUsage =
     "  scenario FILE     play a scenario headless (FILE - reads standard input)\n"
     "  autoplay          the game plays itself from the menu through every level\n"
     "                    (headless; exit status 0 when every level was completed)\n"
+    "  replay FILE       play a replay headless and check it against its\n"
+    "                    checkpoints (0 identical, 1 diverged, 2 unreadable)\n"
     "options:\n"
     "  --data-dir DIR    use DIR as the data folder and keep it (scenarios\n"
     "                    otherwise get a temporary one; the window the\n"
@@ -33,7 +35,8 @@ constexpr std::string_view kUsage =
     "  --scenario FILE   play a scenario in a window, to watch it\n"
     "  --levels A-B      autoplay: play levels A to B (A alone: just A)\n"
     "  --seed N          autoplay: varies the planes and paint schemes chosen\n"
-    "  --window          autoplay: in a window, to watch\n"
+    "  --record DIR      autoplay: write each level's replay into DIR\n"
+    "  --window          autoplay, replay: in a window, to watch\n"
     "  --repeat N        autoplay: N runs in one process, seeds N, N+1, ...\n"
     "  --serve-root DIR  let serve hand out folders inside DIR too; repeatable\n"
     "                    (otherwise only the scenario's folder and the\n"
@@ -105,6 +108,8 @@ Parsed Parse(int argc, char** argv, CommandLine& line) {
       if (!ParseNumber(argv[++i], seed) || seed != static_cast<std::uint32_t>(seed))
         return Parsed::UsageError;
       line.autoplay.seed = static_cast<std::uint32_t>(seed);
+    } else if (arg == "--record" && hasValue) {
+      line.autoplay.recordFolder = argv[++i];
     } else if (arg == "--repeat" && hasValue) {
       double runs = 0;
       if (!ParseNumber(argv[++i], runs) || runs < 1 || runs > 10000 ||
@@ -140,6 +145,11 @@ Parsed Parse(int argc, char** argv, CommandLine& line) {
     line.scenarioFile = std::string(positional[1]);
     return Parsed::Run;
   }
+  if (positional.size() == 2 && positional[0] == "replay") {
+    line.command = Command::Replay;
+    line.replayFile = std::string(positional[1]);
+    return Parsed::Run;
+  }
   return Parsed::UsageError;
 }
 
@@ -151,6 +161,7 @@ bool NeedsWindow(const CommandLine& line) {
     case Command::WatchScenario:
       return true;
     case Command::Autoplay:
+    case Command::Replay:
       return line.window;
     case Command::Default:
       return frontend::DisplayAvailable();

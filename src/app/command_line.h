@@ -17,11 +17,12 @@ namespace contrail::app {
 
 inline constexpr int kUsageError = 2;
 
-enum class Command { Default, Play, Demo, Scenario, WatchScenario, Autoplay };
+enum class Command { Default, Play, Demo, Scenario, WatchScenario, Autoplay, Replay };
 
 struct CommandLine {
   Command command = Command::Default;
   std::optional<std::string> scenarioFile;
+  std::optional<std::string> replayFile;
   RunnerOptions options;
   DesktopGameOptions desktop;
   autoplay::Options autoplay;

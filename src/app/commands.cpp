@@ -33,6 +33,7 @@ int RunAutoplay(CommandLine& line, const WindowHooks& window) {
   options.dataFolder = line.options.dataFolder;
   options.settings = line.options.settings;
   options.progressBar = isatty(STDOUT_FILENO) == 1;
+  options.build = std::string(BuildIdentity());
   options.runFrame = window.runFrame;
   options.beforeEngineEnds = window.beforeEngineEnds;
   bool allCompleted = true;
@@ -51,6 +52,7 @@ int RunAutoplay(CommandLine& line, const WindowHooks& window) {
 int RunHeadless(CommandLine& line) {
   if (line.command == Command::Autoplay || line.command == Command::Default)
     return RunAutoplay(line);
+  if (line.command == Command::Replay) return RunReplay(line);
   if (!line.scenarioFile)
     return RunScenarioFile(content::FindGameData().folder / "demo.scenario", line.options);
   if (*line.scenarioFile == "-") return RunScenario(std::cin, std::cout, line.options);

@@ -1,6 +1,6 @@
 #pragma once
 // What the programs run: the headless commands (the demo, scenarios, the
-// autoplay) in both, the window's in `contrail-window` only.
+// autoplay, replays) in both, the window's in `contrail-window` only.
 #include <filesystem>
 #include <functional>
 
@@ -22,6 +22,9 @@ struct WindowHooks {
 int RunHeadless(CommandLine& line);
 int RunScenarioFile(const std::filesystem::path& file, RunnerOptions& options);
 int RunAutoplay(CommandLine& line, const WindowHooks& window = {});
+// "replay FILE": 0 identical, 1 diverged, 2 for a file that is not a
+// readable replay (one "fail: FILE: REASON" line).
+int RunReplay(const CommandLine& line, const WindowHooks& window = {});
 
 // In contrail-window: "play", a watched scenario, the watched autoplay, and
 // no command at all.

@@ -7,10 +7,12 @@
 #include <system_error>
 #include <utility>
 
+#include "app/flight_keeper.h"
 #include "content/content.h"
 #include "platform/core/log.h"
 #include "platform/core/repeated_lines.h"
 #include "platform/engine.h"
+#include "platform/math/random.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/data_folder_lock.h"
 
@@ -70,8 +72,13 @@ int RunDesktopGame(const DesktopGameOptions& options) {
     return StartFailed(busy.what());
   }
   LogFile logFile(DataFolder(folder).Rewrite("contrail.log"));
+  random::Seed(random::kStartSeed);
   Engine engine(EngineOptions{folder, AddressOpener::Mode::Launch, std::move(lock)});
   for (const std::string& setting : options.settings) engine.settings.Apply(setting);
+  app::FlightKeeper flights(engine, folder / "replays", options.settings);
+  frontend::DesktopOptions window = options.window;
+  window.beforeWorldFrame = [&](Engine&, double dt) { flights.BeforeFrame(dt); };
+  window.afterWorldFrame = [&](Engine&) { flights.AfterFrame(); };
   content::Install(engine);
   const bool booted =
       options.scene ? engine.world.BootScene(*options.scene) : engine.world.BootScene(0);
@@ -79,7 +86,7 @@ int RunDesktopGame(const DesktopGameOptions& options) {
     log::Error("no scene " + options.scene.value_or("0"));
     return 1;
   }
-  return frontend::RunDesktop(engine, options.window);
+  return frontend::RunDesktop(engine, window);
 }
 
 }  // namespace contrail

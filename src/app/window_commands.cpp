@@ -50,6 +50,13 @@ int WatchScenario(CommandLine& line) {
 // Each frame is drawn and paced by the display, so a person can watch.
 int RunInWindow(CommandLine& line) {
   if (line.command == Command::WatchScenario) return WatchScenario(line);
+  if (line.command == Command::Replay) {
+    const auto window = frontend::DesktopWindow::Open(line.desktop.window);
+    if (!window) return 1;
+    const int status = RunReplay(line, {[&](Engine& engine, double dt) { window->Frame(engine, dt); },
+                                        [&](Engine& engine) { window->Forget(engine); }});
+    return window->ok() ? status : 1;
+  }
   if (line.command == Command::Autoplay) {
     const auto window = frontend::DesktopWindow::Open(line.desktop.window);
     if (!window) return 1;

@@ -9,11 +9,14 @@
 #include "autoplay/device.h"
 #include "autoplay/pilot.h"
 #include "autoplay/progress.h"
+#include "autoplay/replay_recorder.h"
 #include "autoplay/screen.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/engine.h"
+#include "platform/math/random.h"
 #include "platform/storage/data_folder.h"
+#include "platform/storage/temp_folder.h"
 #include "platform/ui/widget_lookup.h"
 #include "platform/ui/widgets.h"
 
@@ -35,28 +38,34 @@ class Game {
   Game(const Options& options, std::ostream& out)
       : failedSavesBefore_(FailedSaves()),
         options_(options),
-        device_(options),
         progress_(out, options.progressBar),
-        rng_(options.seed) {}
+        rng_(options.seed) {
+    if (!options_.dataFolder) {
+      temporary_ = std::make_unique<TempFolder>("contrail-autoplay");
+      options_.dataFolder = temporary_->path();
+    }
+    if (options_.recordFolder) std::filesystem::create_directories(*options_.recordFolder);
+  }
 
   Report Play() {
     Report report;
-    if (!device_.RunUntil([&] { return InMenu(); }, kSceneLoadFrames)) {
-      progress_.Line("the menu did not come up");
-      report.startFailed = true;
-    }
-    for (int level = options_.firstLevel; !report.startFailed; ++level) {
+    for (int level = options_.firstLevel;; ++level) {
       if (options_.lastLevel >= 0 && level > options_.lastLevel) break;
+      if (!StartProgram()) {
+        report.startFailed = true;
+        break;
+      }
       LevelResult result;
       result.level = level;
       const bool exists = PlayLevel(result);
+      if (exists) Record(result);
+      EndProgram();
       if (!exists) break;
       report.levels.push_back(result);
       if (!result.completed()) break;
     }
-    device_.End();
     const std::uint64_t savesFailed = FailedSaves() - failedSavesBefore_;
-    report.errorLines = device_.errorLines();
+    report.errorLines = errorLines_;
     if (savesFailed > 0) {
       progress_.Line(std::to_string(savesFailed) + " saves failed");
       report.startFailed = true;
@@ -66,7 +75,37 @@ class Game {
   }
 
  private:
-  World& world() { return device_.engine().world; }
+  // The game started afresh, up to its main menu. The game draws the numbers
+  // a fresh program does, so a run plays the same every time; the seed of the
+  // options varies only the choices.
+  bool StartProgram() {
+    device_ = std::make_unique<Device>(options_, random::kStartSeed,
+                                       options_.recordFolder.has_value());
+    if (device_->RunUntil([&] { return InMenu(); }, kSceneLoadFrames)) return true;
+    progress_.Line("the menu did not come up");
+    EndProgram();
+    return false;
+  }
+
+  void EndProgram() {
+    device_->End();
+    errorLines_ += device_->errorLines();
+    device_.reset();
+  }
+
+  void Record(const LevelResult& result) {
+    if (!options_.recordFolder) return;
+    Replay replay = device_->TakeReplay();
+    replay.header.level = result.level;
+    replay.header.plane = plane_;
+    replay.header.paint = skin_;
+    replay.header.result = result.result;
+    std::string name = "level-" + std::to_string(result.level) + "-" + result.result + ".replay";
+    std::ranges::replace(name, ' ', '-');
+    SaveReplay(replay, *options_.recordFolder / name);
+  }
+
+  World& world() { return device_->engine().world; }
   bool InScene(std::string_view name) { return world().activeSceneName() == name; }
   bool InMenu() { return InScene("Menu") && Shown(world(), "MAIN_MENU"); }
 
@@ -76,16 +115,16 @@ class Game {
       progress_.Line("no button " + std::string(name) + " to press");
       return false;
     }
-    device_.Frame();
+    device_->Frame();
     return true;
   }
 
   // From the main menu to the level's first frame. False when the grid has
   // no such level; `result` says when it could not be started.
   bool EnterLevel(LevelResult& result) {
-    const int plane = static_cast<int>(rng_() % kPlanes);
-    const int skin = static_cast<int>(rng_() % kSkins);
-    for (std::int64_t i = 0; i < kPanelLookFrames; ++i) device_.Frame();  // a look at the menu
+    const int plane = plane_ = static_cast<int>(rng_() % kPlanes);
+    const int skin = skin_ = static_cast<int>(rng_() % kSkins);
+    for (std::int64_t i = 0; i < kPanelLookFrames; ++i) device_->Frame();  // a look at the menu
     if (!Click("Play")) return Fail(result, "menu");
     for (int k = 0; k < plane; ++k)
       if (!Click("OnNextClick")) return Fail(result, "menu");
@@ -105,7 +144,7 @@ class Game {
       progress_.Line("level " + std::to_string(result.level) + " is locked");
       return true;
     }
-    if (!device_.RunUntil([&] { return InScene("GamePlay"); }, kSceneLoadFrames))
+    if (!device_->RunUntil([&] { return InScene("GamePlay"); }, kSceneLoadFrames))
       return Fail(result, "did not load");
     return true;
   }
@@ -119,7 +158,7 @@ class Game {
   bool PlayLevel(LevelResult& result) {
     const auto wallStart = Clock::now();
     const double gameStart = world().clock.gameTime;
-    const std::int64_t framesStart = device_.frames();
+    const std::int64_t framesStart = device_->frames();
     if (!EnterLevel(result)) return false;
     while (result.result.empty()) {
       ++result.attempts;
@@ -132,18 +171,18 @@ class Game {
         result.result = "failed";
         break;
       }
-      device_.Frame();  // the reload
+      device_->Frame();  // the reload
     }
     if (result.completed()) {
       if (Shown(world(), "rateUS")) Click("NotNow");
       const char* next = Shown(world(), "TutorialDialogue") ? "MainFromTutorial" : "Next";
-      if (!Click(next) || !device_.RunUntil([&] { return InMenu(); }, kSceneLoadFrames))
+      if (!Click(next) || !device_->RunUntil([&] { return InMenu(); }, kSceneLoadFrames))
         result.result = "no way back to the menu";
     } else if (result.result == "failed" || result.result == "timed out") {
       ShowWhy();
     }
     result.gameSeconds = world().clock.gameTime - gameStart;
-    result.frames = device_.frames() - framesStart;
+    result.frames = device_->frames() - framesStart;
     result.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
     progress_.Line("level " + std::to_string(result.level) + " " + result.title + ": " +
                    result.result);
@@ -151,11 +190,11 @@ class Game {
   }
 
   void FlyToTheEnd(LevelResult& result) {
-    Pilot pilot(world(), device_.engine().input);
+    Pilot pilot(world(), device_->engine().input);
     int read = 0;
     for (std::int64_t frame = 0; frame < kLevelFrames; ++frame) {
       pilot.Frame();
-      device_.Frame();
+      device_->Frame();
       for (const Reading& reading : pilot.TakeReadings())
         progress_.Line("  " + reading.kind + " " + std::to_string(++read) + ": " + reading.text);
       progress_.Tick(world().clock.gameTime);
@@ -184,20 +223,23 @@ class Game {
     result.kills = *kills ? LabelText(world(), kills) : "-";
     result.score = *score ? LabelText(world(), score) : "-";
     result.timeTaken = *time ? LabelText(world(), time) : "";
-    for (std::int64_t i = 0; i < kPanelLookFrames; ++i) device_.Frame();
+    for (std::int64_t i = 0; i < kPanelLookFrames; ++i) device_->Frame();
   }
 
   void ShowWhy() {
-    for (const std::string& line : device_.lastLines()) progress_.Line("    | " + line);
+    for (const std::string& line : device_->lastLines()) progress_.Line("    | " + line);
   }
 
   // Every save of the run counts, not only those at its end: a full disk
   // mends itself by the end of a run as often as not.
   const std::uint64_t failedSavesBefore_;
   Options options_;
-  Device device_;
+  std::unique_ptr<TempFolder> temporary_;
+  std::unique_ptr<Device> device_;
   Progress progress_;
   std::mt19937 rng_;
+  int plane_ = 0, skin_ = 0;
+  std::int64_t errorLines_ = 0;
   std::int64_t gridLevels_ = 0;
 };
 
@@ -209,16 +251,15 @@ bool Report::allCompleted() const {
 }
 
 Report Run(const Options& options, std::ostream& out) {
-  std::unique_ptr<Game> game;
   try {
-    game = std::make_unique<Game>(options, out);
+    Game game(options, out);
+    return game.Play();
   } catch (const std::exception& e) {
     out << "cannot start the game: " << e.what() << std::endl;
     Report report;
     report.startFailed = true;
     return report;
   }
-  return game->Play();
 }
 
 }  // namespace contrail::autoplay

@@ -1,7 +1,9 @@
 #pragma once
 // The game playing itself: from the splash through the menu (plane, paint
 // scheme, level), each level flown by the Pilot to its end panel, then
-// "Next" back to the menu for the next level. Only the player's inputs are
+// "Next" back to the menu. Each level is played by a fresh start of the
+// program on the same data folder, so that all it depends on is the saved
+// game (and a replay of it needs nothing else). Only the player's inputs are
 // used; the run prints a line per lesson or task and ends with a table.
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/services/calendar.h"
 
 namespace contrail {
 class Engine;
@@ -25,6 +29,11 @@ struct Options {
   int lastLevel = -1;                 // -1: to the last level of the grid
   std::uint32_t seed = 0;             // picks the plane and the paint scheme of each level
   std::vector<std::string> settings;  // "NAME=VALUE"
+  std::optional<Date> date;           // the local date the game sees; today's when absent
+  // Where each level's replay is written, "level-N-RESULT.replay", and what
+  // the replays say made them (the program's version and build).
+  std::optional<std::filesystem::path> recordFolder;
+  std::string build;
   bool progressBar = false;           // redrawn on one line; for a terminal
   // Runs one frame of the world, `dtReal` seconds long (the window's, to
   // watch); without it frames run headless.

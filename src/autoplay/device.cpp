@@ -3,29 +3,23 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "autoplay/replay_recorder.h"
 #include "content/content.h"
 #include "platform/engine.h"
 #include "platform/math/random.h"
-#include "platform/storage/temp_folder.h"
 
 namespace contrail::autoplay {
 namespace {
 constexpr std::size_t kKeptLines = 40;
 }
 
-Device::Device(const Options& options) : options_(options) {
-  std::filesystem::path folder;
-  if (options_.dataFolder) {
-    folder = *options_.dataFolder;
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
-      throw std::runtime_error("cannot make the data folder " + folder.string() + ": " +
-                               error.message());
-  } else {
-    temporary_ = std::make_unique<TempFolder>("contrail-autoplay");
-    folder = temporary_->path();
-  }
+Device::Device(const Options& options, std::uint32_t seed, bool record) : options_(options) {
+  const std::filesystem::path folder = options_.dataFolder.value();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error)
+    throw std::runtime_error("cannot make the data folder " + folder.string() + ": " +
+                             error.message());
   previousSink_ = log::SetSink([this](std::string_view channel, std::string_view text) {
     std::string line(channel);
     line += ": ";
@@ -37,11 +31,13 @@ Device::Device(const Options& options) : options_(options) {
     lastLines_.push_back(std::move(line));
     if (lastLines_.size() > kKeptLines) lastLines_.pop_front();
   });
-  // The game draws the numbers a fresh program does, so a run plays the
-  // same every time; the seed of the options varies only the choices.
-  random::Seed(random::kStartSeed);
+  random::Seed(seed);
   engine_ = std::make_unique<Engine>(EngineOptions{folder, AddressOpener::Mode::Report});
   for (const std::string& setting : options_.settings) engine_->settings.Apply(setting);
+  if (options_.date) engine_->calendar.Fix(*options_.date);
+  if (record)
+    recorder_ =
+        std::make_unique<ReplayRecorder>(*engine_, options_.build, seed, options_.settings);
   content::Install(*engine_);
   engine_->world.BootScene(0);
 }
@@ -51,14 +47,18 @@ Device::~Device() {
   log::SetSink(std::move(previousSink_));
 }
 
-void Device::Frame() {
+void Device::Frame(double seconds) {
   ++frames_;
+  if (recorder_) recorder_->BeforeFrame(seconds);
   if (options_.runFrame)
-    options_.runFrame(*engine_, kFrameSeconds);
+    options_.runFrame(*engine_, seconds);
   else
-    engine_->world.Frame(kFrameSeconds);
+    engine_->world.Frame(seconds);
   engine_->input.EndFrame();
+  if (recorder_) recorder_->AfterFrame();
 }
+
+Replay Device::TakeReplay() const { return recorder_->Take(); }
 
 bool Device::RunUntil(const std::function<bool()>& done, std::int64_t limit) {
   for (std::int64_t i = 0; i < limit; ++i) {
@@ -69,6 +69,7 @@ bool Device::RunUntil(const std::function<bool()>& done, std::int64_t limit) {
 }
 
 void Device::End() {
+  recorder_.reset();
   if (engine_ && options_.beforeEngineEnds) options_.beforeEngineEnds(*engine_);
   engine_.reset();
 }

@@ -169,7 +169,9 @@ class DesktopWindow::Parts {
     items_ = Items(engine.world, view_ ? &*view_ : nullptr);
     PollEvents(engine, viewport);
     viewport = CurrentViewport();
+    if (options_.beforeWorldFrame) options_.beforeWorldFrame(engine, dtReal);
     engine.world.Frame(dtReal, [&] { Draw(engine.world, engine.keyboard, viewport); });
+    if (options_.afterWorldFrame) options_.afterWorldFrame(engine);
     sound_.Update(engine.world, engine.audio);
     if (options_.screenshot && !shot_ && engine.world.clock.gameTime >= options_.screenshotAfter) {
       shot_ = true;

@@ -4,6 +4,7 @@
 // its sound, and turns keyboard and mouse into the engine's input.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ struct DesktopOptions {
   // frame time (for the benchmark); 0 runs until the game quits.
   int measureFrames = 0;
   bool vsync = true;
+  // Around each frame of the world, after the window's events have reached
+  // the input: a replay's recorder.
+  std::function<void(Engine&, double dtReal)> beforeWorldFrame;
+  std::function<void(Engine&)> afterWorldFrame;
 };
 
 // True when a window can be opened: a display is named in the environment.

@@ -15,7 +15,10 @@ std::string TwoDigits(float value) {
   double whole = std::isfinite(value) ? std::trunc(static_cast<double>(value)) : 0.0;
   whole = std::fmax(-kLargest, std::fmin(kLargest, whole));
   const long long number = static_cast<long long>(whole);
-  return (number < 10 ? "0" : "") + std::to_string(number);
+  // Appended, not "0" + text: g++ 12 at -O3 warns (wrongly) of an overlap.
+  std::string digits = number < 10 ? "0" : "";
+  digits += std::to_string(number);
+  return digits;
 }
 
 }  // namespace

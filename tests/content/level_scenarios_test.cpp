@@ -59,12 +59,13 @@ TEST_P(LevelPlaythrough, EndsOnTheCompletePanelWithEveryEnemyDown) {
       << time;
 
   // Heard: the engine and the lesson's typing in every level; each ring's
-  // chime where there are rings; the carrier's lock as well as the chase's.
+  // chime where there are rings; the carrier's lock as well as the chase's
+  // (taken up twice in Carrier Strike).
   EXPECT_THAT(Matching(run.lines, "sound: EngineLoop"), Not(IsEmpty()));
   EXPECT_THAT(Matching(run.lines, "sound: TypingTick"), Not(IsEmpty()));
   const std::size_t rings[] = {3, 0, 6, 0, 0, 0, 6, 0, 0};
   EXPECT_EQ(Matching(run.lines, "sound: RingChime").size(), rings[level]);
-  const std::size_t locks[] = {1, 1, 1, 1, 1, 2, 0, 1, 1};
+  const std::size_t locks[] = {1, 1, 1, 1, 1, 3, 0, 1, 1};
   EXPECT_EQ(Matching(run.lines, "sound: LockTone").size(), locks[level]);
 }
 

@@ -81,7 +81,8 @@ Filtered KeepVerticesAndFaces(std::string_view text) {
         if (ParseWhole(vertex, corner) && corner < 0) corner += vertices + 1;
         if (corner < 1 || corner > std::numeric_limits<std::int32_t>::max())
           kept.refusal = "a face points at a vertex the file does not have";
-        kept.text += " " + std::to_string(corner);
+        kept.text += ' ';  // not " " + text: g++ 12 at -O3 warns (wrongly) of an overlap
+        kept.text += std::to_string(corner);
       }
       kept.text += "\n";
     }

@@ -84,9 +84,12 @@ void AiPlane::Look(double now) {
   seenPosition_ = player->transform().position();
   seenVelocity_ = VelocityOf(*player);
   const float error = std::tan(glm::radians(AimError()));
-  aimError_ = glm::vec3(random::Range(-1.0f, 1.0f), random::Range(-1.0f, 1.0f),
-                        random::Range(-1.0f, 1.0f)) *
-              error;
+  // One draw per statement: the order of a call's arguments is the
+  // compiler's choice, and each compiler would aim differently.
+  const float errorX = random::Range(-1.0f, 1.0f);
+  const float errorY = random::Range(-1.0f, 1.0f);
+  const float errorZ = random::Range(-1.0f, 1.0f);
+  aimError_ = glm::vec3(errorX, errorY, errorZ) * error;
 
   if (mode_ == Mode::Evade) return;
   const glm::vec3 toPlayer = seenPosition_ - position;

@@ -24,17 +24,20 @@ bool Close(const glm::vec3& a, const glm::vec3& b) {
 
 // Equality as ==, element by element (so 0 equals -0 and a value that is not
 // a number equals nothing), without a branch per element: every collider is
-// compared every step, and almost all compare equal.
-bool Same(float a, float b) { return a == b; }
+// compared every step, and almost all compare equal. The parts are named
+// before the & so that no operand is a call (clang warns of & on calls).
 bool Same(const glm::vec3& a, const glm::vec3& b) {
-  return Same(a.x, b.x) & Same(a.y, b.y) & Same(a.z, b.z);
+  return (a.x == b.x) & (a.y == b.y) & (a.z == b.z);
 }
 bool Same(const glm::quat& a, const glm::quat& b) {
-  return Same(a.x, b.x) & Same(a.y, b.y) & Same(a.z, b.z) & Same(a.w, b.w);
+  return (a.x == b.x) & (a.y == b.y) & (a.z == b.z) & (a.w == b.w);
 }
 bool Same(const ColliderInputs::Local& a, const ColliderInputs::Local& b) {
-  return (a.object == b.object) & Same(a.position, b.position) & Same(a.rotation, b.rotation) &
-         Same(a.scale, b.scale);
+  const bool object = a.object == b.object;
+  const bool position = Same(a.position, b.position);
+  const bool rotation = Same(a.rotation, b.rotation);
+  const bool scale = Same(a.scale, b.scale);
+  return object & position & rotation & scale;
 }
 template <class T>
 bool Same(const T& a, const T& b) {

@@ -59,4 +59,29 @@ void Input::Switches::EndFrame() {
   for (auto& [name, state] : states_) state.wentDown = state.wentUp = false;
 }
 
+
+Input::Snapshot Input::Save() const {
+  return {keys_.Save(), buttons_.Save(), stick_, source_};
+}
+
+void Input::Restore(const Snapshot& snapshot) {
+  keys_.Restore(snapshot.keys);
+  buttons_.Restore(snapshot.buttons);
+  stick_ = snapshot.stick;
+  source_ = snapshot.source;
+}
+
+std::vector<Input::Switch> Input::Switches::Save() const {
+  std::vector<Switch> switches;
+  for (const auto& [name, state] : states_)
+    if (state.held || state.wentDown || state.wentUp)
+      switches.push_back({name, state.held, state.wentDown, state.wentUp});
+  return switches;
+}
+
+void Input::Switches::Restore(const std::vector<Switch>& switches) {
+  states_.clear();
+  for (const Switch& s : switches) states_[s.name] = {s.held, s.wentDown, s.wentUp};
+}
+
 }  // namespace contrail

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace contrail {
 
@@ -42,6 +43,24 @@ class Input {
 
   void EndFrame();
 
+  // What the front end writes, as a replay keeps it: the switches not at
+  // rest (held or with an edge), by name, and the device stick. The touch
+  // stick is left out: only the on-screen joystick writes it, and a replay
+  // makes the joystick's presses again.
+  struct Switch {
+    std::string name;
+    bool held = false, wentDown = false, wentUp = false;
+    bool operator==(const Switch&) const = default;
+  };
+  struct Snapshot {
+    std::vector<Switch> keys, buttons;
+    glm::vec2 stick{0, 0};
+    StickSource source = StickSource::Analog;
+    bool operator==(const Snapshot&) const = default;
+  };
+  Snapshot Save() const;
+  void Restore(const Snapshot& snapshot);
+
  private:
   class Switches {
    public:
@@ -50,6 +69,8 @@ class Input {
     bool WentDown(std::string_view name) const;
     bool WentUp(std::string_view name) const;
     void EndFrame();
+    std::vector<Switch> Save() const;
+    void Restore(const std::vector<Switch>& switches);
 
    private:
     struct State {

@@ -58,7 +58,12 @@ constexpr std::string_view kTemporaryInfix = ".tmp-";
 constexpr std::size_t kTemporaryRandomLength = 6;  // mkostemp's XXXXXX
 
 std::string TemporaryPrefix(const fs::path& file) {
-  return "." + file.filename().string() + std::string(kTemporaryInfix);
+  // Appended piece by piece: g++ 12 at -O3 warns (wrongly) about
+  // "literal" + std::string&& overlapping itself.
+  std::string prefix = ".";
+  prefix += file.filename().string();
+  prefix += kTemporaryInfix;
+  return prefix;
 }
 
 std::atomic<std::uint64_t> failedSaves{0};

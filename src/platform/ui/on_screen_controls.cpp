@@ -8,6 +8,7 @@
 
 #include "platform/core/world.h"
 #include "platform/services/input.h"
+#include "platform/ui/widget_presses.h"
 
 namespace contrail {
 namespace {
@@ -55,6 +56,7 @@ void Joystick::Follow(glm::vec2 axes) {
 }
 
 void Joystick::Move(glm::vec2 axes) {
+  const WidgetPresses::Call call(*this, WidgetPress::Kind::Move, axes);
   PointerDown();
   if (!IsHeld()) return;
   followingDevice_ = false;  // a pointer takes the knob over from the keys
@@ -67,6 +69,7 @@ void Joystick::Move(glm::vec2 axes) {
 }
 
 void Joystick::DragTo(glm::vec2 pixels) {
+  const WidgetPresses::Call call(*this, WidgetPress::Kind::Drag, pixels);
   glm::vec2 axes = radius > 0 ? (pixels - center) / radius : glm::vec2(0, 0);
   // The knob stops at the rim, so a diagonal drag is no stronger than a straight one.
   if (const float length = glm::length(axes); length > 1) axes /= length;

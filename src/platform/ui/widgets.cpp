@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/widget_presses.h"
+
 namespace contrail {
 
 void Event::AddListener(std::function<void()> listener) {
@@ -21,8 +23,10 @@ float Image::DrawnFill() const {
   return std::min(fillAmount, 1.0f);
 }
 
+// Each call told to a replay only when it does something.
 void PointerTarget::PointerDown() {
   if (held_ || !MayPress()) return;
+  const WidgetPresses::Call call(*this, WidgetPress::Kind::Down);
   held_ = true;
   OnHoldChanged();
   onPointerDown.Invoke();
@@ -30,6 +34,7 @@ void PointerTarget::PointerDown() {
 
 void PointerTarget::PointerUp() {
   if (!held_) return;
+  const WidgetPresses::Call call(*this, WidgetPress::Kind::Up);
   held_ = false;
   OnHoldChanged();
   onPointerUp.Invoke();
@@ -37,6 +42,7 @@ void PointerTarget::PointerUp() {
 
 bool Button::Press() {
   if (!IsPressable()) return false;
+  const WidgetPresses::Call call(*this, WidgetPress::Kind::Click);
   onClick.Invoke();
   return true;
 }

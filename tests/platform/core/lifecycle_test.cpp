@@ -19,7 +19,7 @@ class LifecycleTest : public ::testing::Test {
   // Registers a scene built by `build` and loads it at once.
   template <class Build>
   void Boot(Build build) {
-    world.scenes.Register("Test", 0, [this, build](World& w) { build(w); });
+    world.scenes.Register("Test", 0, [build](World& w) { build(w); });
     world.BootScene("Test");
   }
   Journal journal;  // outlives the world, whose sequences write to it as they end
