@@ -77,9 +77,12 @@ struct ColliderRecord {
   ShapeKey key;
   btScalar halfThickness = 0;  // of its shape: the least half-extent of its own bounds
   ColliderInputs inputs;
-  std::shared_ptr<btCollisionShape> shape;  // a terrain's is shared with TerrainShapes
+  std::shared_ptr<btCollisionShape> shape;        // a terrain's is shared with TerrainShapes
   std::unique_ptr<btCollisionObject> own;         // static colliders and triggers
   btTransform pose = btTransform::getIdentity();  // world pose, or pose in the body
+  // Where the shape sits in the collider's frame: a terrain's height field
+  // is centred on its grid (static only, so never in a body's compound).
+  btTransform shapeOffset = btTransform::getIdentity();
 };
 
 struct BodyRecord {

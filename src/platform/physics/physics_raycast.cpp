@@ -58,6 +58,36 @@ struct NearestSolid : btCollisionWorld::RayResultCallback {
   }
 };
 
+// A ray straight down onto an unturned height field meets the triangle under
+// its start, if any: its answer read off the grid, with the numbers Bullet's
+// ray test gives where it meets that triangle, for a fraction of the cost
+// (altitude read-outs cast tens of thousands of them a level).
+bool StraightDownOntoGrid(const btCollisionObject& object, NearestSolid& nearest) {
+  const btTransform& place = object.getWorldTransform();
+  if (nearest.from.x() != nearest.to.x() || nearest.from.z() != nearest.to.z() ||
+      !(nearest.to.y() < nearest.from.y()) || place.getBasis() != btMatrix3x3::getIdentity())
+    return false;
+  const btTransform toLocal = place.inverse();
+  const btVector3 from = toLocal * nearest.from, to = toLocal * nearest.to;
+  btVector3 corners[3];
+  if (!TriangleUnder(*object.getCollisionShape(), from, corners)) {
+    // Off the grid: a ray straight down meets none of it.
+    return object.getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
+  }
+  btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+  const btScalar plane = normal.dot(corners[0]);
+  const btScalar above = normal.dot(from) - plane, below = normal.dot(to) - plane;
+  if (above * below >= 0) return true;
+  const btScalar fraction = above / (above - below);
+  if (!(fraction < nearest.m_closestHitFraction)) return true;
+  normal.normalize();
+  nearest.m_closestHitFraction = fraction;
+  nearest.m_collisionObject = &object;
+  nearest.childIndex = -1;
+  nearest.normal = place.getBasis() * (above <= 0 ? -normal : normal);
+  return true;
+}
+
 }  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::Impl::Raycast(const glm::vec3& origin,
@@ -80,7 +110,8 @@ std::optional<RaycastHit> PhysicsWorld::Impl::Raycast(const glm::vec3& origin,
     for (std::uint32_t slot : ground) {
       if (callback.m_closestHitFraction == 0) break;
       btCollisionObject* object = colliders[slot].own.get();
-      if (callback.needsCollision(object->getBroadphaseHandle()))
+      if (callback.needsCollision(object->getBroadphaseHandle()) &&
+          !StraightDownOntoGrid(*object, callback))
         btCollisionWorld::rayTestSingle(from, to, object, object->getCollisionShape(),
                                         object->getWorldTransform(), callback);
     }
