@@ -1,10 +1,10 @@
 #include "platform/core/transform.h"
 
-#include <array>
 #include <atomic>
-#include <bit>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
+#include <type_traits>
 
 #include "platform/core/scene_object.h"
 
@@ -14,14 +14,18 @@ namespace {
 // Worlds may run on several threads (tests, benchmarks): marks stay unique across them.
 std::atomic<std::uint64_t> lastMark{0};
 
-// Bit for bit, without a call or a branch per value: asked for every query.
+// Bit for bit, eight bytes at a time, without a call or a branch per value:
+// asked on every query.
 template <class T>
 bool SameBits(const T& a, const T& b) {
-  static_assert(sizeof(T) % 4 == 0);
-  const auto x = std::bit_cast<std::array<std::uint32_t, sizeof(T) / 4>>(a);
-  const auto y = std::bit_cast<std::array<std::uint32_t, sizeof(T) / 4>>(b);
-  std::uint32_t differ = 0;
-  for (std::size_t i = 0; i < x.size(); ++i) differ |= x[i] ^ y[i];
+  static_assert(sizeof(T) % 8 == 0 && std::is_trivially_copyable_v<T>);
+  std::uint64_t differ = 0;
+  for (std::size_t i = 0; i < sizeof(T); i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, reinterpret_cast<const char*>(&a) + i, 8);
+    std::memcpy(&y, reinterpret_cast<const char*>(&b) + i, 8);
+    differ |= x ^ y;
+  }
   return differ == 0;
 }
 }  // namespace
@@ -31,6 +35,11 @@ const Transform::WorldPose& Transform::Pose() const {
   const Locals now{localPosition, localRotation, localScale};
   if (pose_.mark != 0 && pose_.parentMark == parentMark && SameBits(pose_.madeFrom, now))
     return pose_;
+  Remake(now, parentMark);
+  return pose_;
+}
+
+void Transform::Remake(const Locals& now, std::uint64_t parentMark) const {
   // Translation × rotation × scale, put together column by column: the same
   // numbers as the two matrix products, which cost more than the rest of
   // most lookups of a pose.
@@ -44,7 +53,6 @@ const Transform::WorldPose& Transform::Pose() const {
   pose_.madeFrom = now;
   pose_.parentMark = parentMark;
   pose_.mark = lastMark.fetch_add(1, std::memory_order_relaxed) + 1;
-  return pose_;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {

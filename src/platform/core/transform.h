@@ -71,6 +71,8 @@ class Transform {
     std::uint64_t inverseMark = 0;  // the mark the inverse was made for
   };
   const WorldPose& Pose() const;
+  // Out of the way of the check, which is most calls.
+  [[gnu::noinline]] void Remake(const Locals& now, std::uint64_t parentMark) const;
 
   SceneObject& owner_;
   Transform* parent_ = nullptr;

@@ -26,7 +26,17 @@ struct NearestSolid : btCollisionWorld::RayResultCallback {
     if (ignoreObject && object->getUserIndex() >= 0 &&
         &(*colliders)[object->getUserIndex()].collider->object() == ignoreObject)
       return false;
-    if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+    const int shape = object->getCollisionShape()->getShapeType();
+    if (shape == TERRAIN_SHAPE_PROXYTYPE) {
+      // Its bounds span the map: most rays (a round's step, high over the
+      // ground) come near none of its triangles.
+      const btTransform toLocal = object->getWorldTransform().inverse();
+      btVector3 low = toLocal * from, high = low;
+      low.setMin(toLocal * to);
+      high.setMax(toLocal * to);
+      return TrianglesNear(*object->getCollisionShape(), low, high);
+    }
+    if (shape != BOX_SHAPE_PROXYTYPE) return true;
     // Ground slabs and buildings take most rays: the exact box test is far
     // cheaper than the general convex cast.
     const auto* box = static_cast<const btBoxShape*>(object->getCollisionShape());

@@ -103,8 +103,28 @@ class HeightGridShape : private Heights, public btHeightfieldTerrainShape {
     getVertex(i + 1, second ? j : j + 1, corners[2]);
   }
 
+  // The heights each triangle spans, as scaled: measured once the scale is set.
+  void MeasureTriangles() {
+    spans_.clear();
+    for (int j = 0; j + 1 < rows_; ++j)
+      for (int i = 0; i + 1 < columns_; ++i)
+        for (bool second : {false, true}) {
+          btVector3 c[3];
+          Triangle(i, j, second, c);
+          spans_.push_back(
+              {std::min({c[0].y(), c[1].y(), c[2].y()}), std::max({c[0].y(), c[1].y(), c[2].y()})});
+        }
+  }
+  struct Span {
+    btScalar bottom, top;
+  };
+  const Span& span(int i, int j, bool second) const {
+    return spans_[2 * (static_cast<std::size_t>(j) * (columns_ - 1) + i) + second];
+  }
+
  private:
   int columns_, rows_;
+  std::vector<Span> spans_;
 };
 
 TerrainShape MakeHeightField(const HeightGrid& grid, const glm::vec3& scale) {
@@ -116,6 +136,7 @@ TerrainShape MakeHeightField(const HeightGrid& grid, const glm::vec3& scale) {
                           (grid.high.z - grid.low.z) / static_cast<float>(grid.rows - 1));
   shape->setLocalScaling(ToBt(spacing * scale));
   shape->buildAccelerator();
+  shape->MeasureTriangles();
   const glm::vec3 centre = (grid.low + grid.high) * 0.5f * scale;
   TerrainShape made;
   made.offset.setOrigin(btVector3(centre.x, 0, centre.z));
@@ -271,14 +292,14 @@ bool TrianglesNear(const btCollisionShape& terrain, const btVector3& low, const 
     if (!std::isfinite(u0 + u1 + v0 + v1)) return false;
     const auto [i0, i1] = cells(u0, u1, grid->columns());
     const auto [j0, j1] = cells(v0, v1, grid->rows());
+    // Over many cells Bullet's own walk of the grid is the cheaper test.
+    constexpr int kMostCells = 256;
+    if ((i1 - i0 + 1) * (j1 - j0 + 1) > kMostCells) return true;
     for (int j = j0; j <= j1; ++j)
       for (int i = i0; i <= i1; ++i)
         for (bool second : {false, true}) {
-          btVector3 c[3];
-          grid->Triangle(i, j, second, c);
-          const btScalar bottom = std::min({c[0].y(), c[1].y(), c[2].y()});
-          const btScalar top = std::max({c[0].y(), c[1].y(), c[2].y()});
-          if (bottom <= high.y() && top >= low.y()) return true;
+          const auto& span = grid->span(i, j, second);
+          if (span.bottom <= high.y() && span.top >= low.y()) return true;
         }
     return false;
   }

@@ -59,8 +59,9 @@ bool TriangleUnder(const btCollisionShape& shape, const btVector3& local, btVect
 
 // Whether any of a terrain's triangles has bounds that meet `low`..`high`
 // (in the terrain's frame). A terrain's own bounds span the whole map; its
-// triangles are what a body could meet, as if the terrain were made of one
-// object per triangle.
+// triangles are what a body or a ray could meet, as if the terrain were made
+// of one object per triangle. A box over a great part of a height field is
+// taken to be near it.
 bool TrianglesNear(const btCollisionShape& terrain, const btVector3& low, const btVector3& high);
 
 }  // namespace contrail
