@@ -71,7 +71,8 @@ struct NearestSolid : btCollisionWorld::RayResultCallback {
 // A ray straight down onto an unturned height field meets the triangle under
 // its start, if any: its answer read off the grid, with the numbers Bullet's
 // ray test gives where it meets that triangle, for a fraction of the cost
-// (altitude read-outs cast tens of thousands of them a level).
+// (altitude read-outs cast tens of thousands of them a level). Whether it
+// answered for `object`; any other ray or shape is left to Bullet.
 bool StraightDownOntoGrid(const btCollisionObject& object, NearestSolid& nearest) {
   const btTransform& place = object.getWorldTransform();
   if (nearest.from.x() != nearest.to.x() || nearest.from.z() != nearest.to.z() ||
