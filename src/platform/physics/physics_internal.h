@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -168,10 +169,15 @@ struct PhysicsWorld::Impl : BulletWorld {
 
   // One physics world step: sync, simulate, write back, report.
   void Step();
-  // Queries (physics_raycast.cpp).
+  // Queries (physics_raycast.cpp): a ray meets everything the broadphase
+  // finds along it, the ground colliders, or the objects given.
+  enum class Among { Everything, Ground, Near };
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                     float maxDistance, const SceneObject* ignore,
-                                    bool groundOnly = false);
+                                    Among among = Among::Everything,
+                                    std::span<btCollisionObject* const> near = {});
+  std::vector<std::optional<RaycastHit>> RaycastAll(std::span<const Ray> rays,
+                                                    const SceneObject* ignore);
   std::optional<RaycastHit> RaycastGround(const glm::vec3& origin, const glm::vec3& direction,
                                           float maxDistance);
 

@@ -2,6 +2,8 @@
 // and anything that looks for the ground.
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "platform/core/scene_object.h"
 #include "platform/physics/physics_convert.h"
@@ -99,11 +101,29 @@ bool StraightDownOntoGrid(const btCollisionObject& object, NearestSolid& nearest
   return true;
 }
 
+// As Bullet's world does for each object its broadphase finds along the way,
+// for one object whose bounds the ray's segment meets; a ground read-out may
+// take the grid's answer (where triangles meet, another of them than Bullet's).
+void CastAt(NearestSolid& callback, btCollisionObject& object, bool readGrid) {
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  btVector3 low = callback.from, high = callback.from;
+  low.setMin(callback.to);
+  high.setMax(callback.to);
+  if (!TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax)) return;
+  if (!callback.needsCollision(proxy) || (readGrid && StraightDownOntoGrid(object, callback)))
+    return;
+  const btTransform from(btMatrix3x3::getIdentity(), callback.from);
+  const btTransform to(btMatrix3x3::getIdentity(), callback.to);
+  btCollisionWorld::rayTestSingle(from, to, &object, object.getCollisionShape(),
+                                  object.getWorldTransform(), callback);
+}
+
 }  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::Impl::Raycast(const glm::vec3& origin,
                                                       const glm::vec3& direction, float maxDistance,
-                                                      const SceneObject* ignore, bool groundOnly) {
+                                                      const SceneObject* ignore, Among among,
+                                                      std::span<btCollisionObject* const> near) {
   const float length = glm::length(direction);
   if (!(length > 0) || !std::isfinite(length) || !(maxDistance > 0) || !Finite(origin))
     return std::nullopt;
@@ -114,28 +134,26 @@ std::optional<RaycastHit> PhysicsWorld::Impl::Raycast(const glm::vec3& origin,
   callback.colliders = &colliders;
   callback.from = ToBt(origin);
   callback.to = ToBt(end);
-  if (groundOnly) {
-    // As Bullet's world would, for each ground object the ray's line meets.
-    const btTransform from(btMatrix3x3::getIdentity(), callback.from);
-    const btTransform to(btMatrix3x3::getIdentity(), callback.to);
-    for (std::uint32_t slot : ground) {
-      if (callback.m_closestHitFraction == 0) break;
-      btCollisionObject* object = colliders[slot].own.get();
-      if (callback.needsCollision(object->getBroadphaseHandle()) &&
-          !StraightDownOntoGrid(*object, callback))
-        btCollisionWorld::rayTestSingle(from, to, object, object->getCollisionShape(),
-                                        object->getWorldTransform(), callback);
+  if (ignore) {
+    const std::uint32_t body = BodyAbove(*ignore);
+    if (body != kNoSlot) {
+      callback.ignoreBody = static_cast<int>(body);
+    } else {
+      callback.ignoreObject = ignore;
     }
-  } else {
-    if (ignore) {
-      const std::uint32_t body = BodyAbove(*ignore);
-      if (body != kNoSlot) {
-        callback.ignoreBody = static_cast<int>(body);
-      } else {
-        callback.ignoreObject = ignore;
-      }
-    }
-    dynamics.rayTest(callback.from, callback.to, callback);
+  }
+  switch (among) {
+    case Among::Everything:
+      dynamics.rayTest(callback.from, callback.to, callback);
+      break;
+    case Among::Ground:
+      for (std::uint32_t slot : ground)
+        if (callback.m_closestHitFraction > 0) CastAt(callback, *colliders[slot].own, true);
+      break;
+    case Among::Near:
+      for (btCollisionObject* object : near)
+        if (callback.m_closestHitFraction > 0) CastAt(callback, *object, false);
+      break;
   }
   if (!callback.hasHit()) return std::nullopt;
   const ColliderRecord* hit = ColliderOf(*callback.m_collisionObject, callback.childIndex);
@@ -148,6 +166,41 @@ std::optional<RaycastHit> PhysicsWorld::Impl::Raycast(const glm::vec3& origin,
   return result;
 }
 
+std::vector<std::optional<RaycastHit>> PhysicsWorld::Impl::RaycastAll(std::span<const Ray> rays,
+                                                                      const SceneObject* ignore) {
+  // What the broadphase holds within the bounds of all the segments: a gun's
+  // rounds of a step come near a few bodies and the terrain, out of hundreds
+  // of objects.
+  struct Near : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      if (!(proxy->m_collisionFilterGroup & (kStaticTrigger | kBodyTrigger)))
+        found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+      return true;
+    }
+    std::vector<btCollisionObject*> found;
+  } near;
+  btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+  for (const Ray& ray : rays) {
+    const float length = glm::length(ray.direction);
+    if (!(length > 0) || !std::isfinite(length) || !(ray.maxDistance > 0) || !Finite(ray.origin))
+      continue;
+    const btVector3 from = ToBt(ray.origin);
+    const btVector3 to =
+        ToBt(ray.origin + ray.direction / length * std::min(ray.maxDistance, 1.0e6f));
+    low.setMin(from);
+    low.setMin(to);
+    high.setMax(from);
+    high.setMax(to);
+  }
+  if (low.x() <= high.x()) broadphase.aabbTest(low, high, near);
+  std::vector<std::optional<RaycastHit>> hits;
+  hits.reserve(rays.size());
+  for (const Ray& ray : rays)
+    hits.push_back(
+        Raycast(ray.origin, ray.direction, ray.maxDistance, ignore, Among::Near, near.found));
+  return hits;
+}
+
 std::optional<RaycastHit> PhysicsWorld::Impl::RaycastGround(const glm::vec3& origin,
                                                             const glm::vec3& direction,
                                                             float maxDistance) {
@@ -155,7 +208,7 @@ std::optional<RaycastHit> PhysicsWorld::Impl::RaycastGround(const glm::vec3& ori
     if (answer.origin == origin && answer.direction == direction &&
         answer.maxDistance == maxDistance)
       return answer.hit;
-  std::optional<RaycastHit> hit = Raycast(origin, direction, maxDistance, nullptr, true);
+  std::optional<RaycastHit> hit = Raycast(origin, direction, maxDistance, nullptr, Among::Ground);
   groundAnswers.push_back({origin, direction, maxDistance, hit});
   return hit;
 }

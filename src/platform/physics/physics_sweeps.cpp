@@ -213,7 +213,7 @@ void PhysicsWorld::Impl::StopAtSolids(std::uint32_t slot, const btVector3& motio
     const btVector3 path = end * (body.poseBefore.inverse() * start) - start;
     const btScalar reach = path.length();
     if (!(reach > 0)) continue;
-    const auto hit = Raycast(ToGlm(start), ToGlm(path), reach, body.object, false);
+    const auto hit = Raycast(ToGlm(start), ToGlm(path), reach, body.object);
     if (!hit) continue;
     const ColliderRecord& record = colliders[hit->collider->slot_];
     const btCollisionObject& other =
