@@ -14,26 +14,14 @@ namespace {
 // Worlds may run on several threads (tests, benchmarks): marks stay unique across them.
 std::atomic<std::uint64_t> lastMark{0};
 
-// Bit for bit, eight bytes at a time, without a call or a branch per value:
-// asked on every query.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  static_assert(sizeof(T) % 8 == 0 && std::is_trivially_copyable_v<T>);
-  std::uint64_t differ = 0;
-  for (std::size_t i = 0; i < sizeof(T); i += 8) {
-    std::uint64_t x, y;
-    std::memcpy(&x, reinterpret_cast<const char*>(&a) + i, 8);
-    std::memcpy(&y, reinterpret_cast<const char*>(&b) + i, 8);
-    differ |= x ^ y;
-  }
-  return differ == 0;
-}
 }  // namespace
 
 const Transform::WorldPose& Transform::Pose() const {
   const std::uint64_t parentMark = parent_ ? parent_->Pose().mark : 0;
   const Locals now{localPosition, localRotation, localScale};
-  if (pose_.mark != 0 && pose_.parentMark == parentMark && SameBits(pose_.madeFrom, now))
+  // Bit for bit (GCC and Clang compare the 40 bytes in place).
+  if (pose_.mark != 0 && pose_.parentMark == parentMark &&
+      std::memcmp(&pose_.madeFrom, &now, sizeof now) == 0)
     return pose_;
   Remake(now, parentMark);
   return pose_;
