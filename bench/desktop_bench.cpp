@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "content/content.h"
@@ -21,6 +24,18 @@
 
 namespace contrail {
 namespace {
+
+// The threads Mesa's software renderer draws with, by the names it gives them.
+int LlvmpipeThreads() {
+  int count = 0;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    count += name.starts_with("llvmpipe");
+  }
+  return count;
+}
 
 void BM_DesktopFlightFrame(benchmark::State& state) {
   if (!frontend::DisplayAvailable()) {
@@ -62,6 +77,7 @@ void BM_DesktopFlightFrame(benchmark::State& state) {
     state.SetIterationTime(seconds);
     times.push_back(seconds);
   }
+  state.counters["render_threads"] = LlvmpipeThreads();
   window->Forget(engine);
   std::sort(times.begin(), times.end());
   state.counters["median_ms"] = times[times.size() / 2] * 1000;

@@ -1,5 +1,7 @@
-// The save's text: our writer and reader against nlohmann-json doing the same
-// work (the tree to a DOM to text, and back), on the shipped initial save.
+// The save's text: our writer against nlohmann-json doing the same work (the
+// tree to a DOM to text) on the shipped initial save, and our reader, which
+// is nlohmann-json's parser and our walk of its DOM into the tree: there is
+// no other reader to set it beside.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -42,27 +44,6 @@ json ToJson(const GameData& game) {
            {{"levelModel", levels}, {"characterModelT20", planes}, {"characterSkinT20", skins}}}};
 }
 
-GameData FromJson(const json& doc) {
-  GameData game;
-  const json& data = doc.at("data");
-  for (const json& l : data.at("levelModel"))
-    game.data.levelModel.push_back({l.at("levelTitle"), l.at("levelDescription"),
-                                    l.at("totalEnemies"), l.at("maxInWaves"), l.at("playerType"),
-                                    l.at("locked"), l.at("unlockNextOnSucces"), l.at("imageLink"),
-                                    l.at("objective")});
-  for (const json& p : data.at("characterModelT20")) {
-    CharacterModelT20 plane;
-    plane.health = p.at("health");
-    plane.healthRecovery = p.at("healthRecovery");
-    plane.stamina = p.at("stamina");
-    plane.staminaRecovery = p.at("staminaRecovery");
-    game.data.characterModelT20.push_back(plane);
-  }
-  for (const json& s : data.at("characterSkinT20"))
-    game.data.characterSkinT20.push_back({std::vector<CharacterModel>(s.at("skinModel").size())});
-  return game;
-}
-
 void BM_SaveWrite(benchmark::State& state) {
   const GameData game = content::InitialSave();
   for (auto _ : state) benchmark::DoNotOptimize(WriteSaveJson(game));
@@ -80,12 +61,6 @@ void BM_SaveRead(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadSaveJson(text));
 }
 BENCHMARK(BM_SaveRead)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_SaveReadNlohmann(benchmark::State& state) {
-  const std::string text = WriteSaveJson(content::InitialSave());
-  for (auto _ : state) benchmark::DoNotOptimize(FromJson(json::parse(text)));
-}
-BENCHMARK(BM_SaveReadNlohmann)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace contrail

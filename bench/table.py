@@ -8,7 +8,9 @@ measure by counters, its counters); those named in GOALS also get their goal
 and whether they meet it. Derived rows (our share above Bullet, the combat
 frame's scaling, our save against nlohmann-json) follow from the medians.
 """
+import glob
 import json
+import os
 import re
 import sys
 
@@ -16,8 +18,8 @@ import sys
 GOALS = {
     "BM_CombatFrame/enemies:10/speed:25": ("≤ 1 ms", lambda ns: ns <= 1e6),
     "BM_CombatFrame/enemies:100/speed:25": ("≤ 2 ms", lambda ns: ns <= 2e6),
-    "BM_CombatFrame/enemies:200/speed:25": ("≤ 0.1 ms", lambda ns: ns <= 1e5),
-    "BM_CombatFrame/enemies:200/speed:120": ("≤ 0.1 ms", lambda ns: ns <= 1e5),
+    "BM_CombatFrame/enemies:200/speed:25": ("≤ 50 µs", lambda ns: ns <= 5e4),
+    "BM_CombatFrame/enemies:200/speed:120": ("≤ 50 µs", lambda ns: ns <= 5e4),
     "BM_CombatFrame/enemies:1000/speed:25": ("≤ 16.7 ms (one 60 Hz frame)",
                                              lambda ns: ns <= 16.7e6),
 }
@@ -31,8 +33,8 @@ OTHERS = {
     "BM_EmptyFrame": ("a frame with nothing to do", "≤ 1 µs", lambda ns: ns <= 1e3),
     "BM_SaveWrite": ("write the initial save as JSON", "≤ nlohmann-json's time", None),
     "BM_SaveWriteNlohmann": ("the same with nlohmann-json (tree → DOM → text)", "reference", None),
-    "BM_SaveRead": ("read the initial save", "≤ 1.5 × nlohmann-json's time", None),
-    "BM_SaveReadNlohmann": ("the same with nlohmann-json (text → DOM → tree)", "reference", None),
+    "BM_SaveRead": ("read the initial save: nlohmann-json's parser, then our walk into the tree",
+                    "none set", None),
     "BM_StartUp": ("first start: engine, content, splash scene's first frame, exit save",
                    "≤ 100 ms", lambda ns: ns <= 1e8),
     "BM_HeadlessDemo": ("the demo scenario, whole program (wall time)", "≤ 1 s",
@@ -46,7 +48,7 @@ OTHERS = {
     "BM_ZipUnpackingWhole": ("the whole of that unpacking (once one frame's wait)", "reference",
                              None),
 }
-SHARE_LIMIT = 0.15  # of the 200-enemy combat frame
+SHARE_LIMIT = 0.10  # of the 200-enemy combat frame
 SCALING_LIMIT = 10  # cost(1000) / cost(100)
 FRAME_LIMIT_MS = 16.7  # the desktop frame, one 60 Hz frame
 
@@ -79,9 +81,10 @@ NOTES = (
     "libmicrohttpd (with the forty libraries they bring) at their first use, and Bullet's pools\n"
     "are sized for a level; the splash's 600 headless frames take well under a millisecond.\n"
     "The autoplay's time goes to the physics step (Bullet, our sync and the sweeps of fast\n"
-    "bodies), ray casts (rounds and altimeters), the terrains' bounding volume trees (Bullet\n"
-    "builds each landscape's once a run, kept with its mesh across scene loads) and the game's\n"
-    "components.\n"
+    "bodies), the game's components and the rounds' ray casts (a gun's rounds of a step are\n"
+    "cast together, against the few objects near them). The landscapes are Bullet's height\n"
+    "fields: no tree is built, the altimeters read the grid, and a ray meets a terrain only\n"
+    "where its triangles come near.\n"
     "It keeps the headless frame of 1/60 s that the engine contract fixes: frame steps, timed\n"
     "sequences and the pilot are under a sixth of its time, so not even frames at the 1/3 s\n"
     "cap would reach the goal, and they would fly every level differently.\n"
@@ -127,16 +130,30 @@ def args_of(name):
     return {k: int(v) for k, v in re.findall(r"/(\w+):(\d+)", name)}
 
 
+def bench_files(folder):
+    """The bench/ file that defines each benchmark function."""
+    files = {}
+    for path in sorted(glob.glob(os.path.join(folder, "*.cpp"))):
+        for function in re.findall(r"^void (BM_\w+)\(", open(path).read(), re.M):
+            files[function] = os.path.basename(path)
+    return files
+
+
 def main(report_path, out_path):
     report = json.load(open(report_path))
     found = medians(report)
+    cpus = report["context"].get("num_cpus", "?")
+    files = bench_files(os.path.dirname(os.path.abspath(__file__)))
     time_of = {n: to_ns(b["real_time"], b["time_unit"]) for n, b in found.items() if not failure(b)}
     rows = []
     done = set()
 
-    def row(name, what, goal, median, met=None):
+    def row(name, what, goal, median, met=None, sources=None, threads=None):
         mark = "" if met is None else (" ✓" if met else " ✗")
-        rows.append(f"| {name} | {what} | {goal} | {median}{mark} |")
+        names = sources or [name.strip("`")]
+        where = ", ".join(dict.fromkeys(f"`{files.get(n.split('/')[0], '?')}`" for n in names))
+        rows.append(f"| {name} | {where} | {threads or 1} of {cpus} | {what} | {goal} | "
+                    f"{median}{mark} |")
 
     def timed(name, what, goal, check):
         done.add(name)
@@ -168,36 +185,36 @@ def main(report_path, out_path):
             share = (time_of[name] - time_of[bullet]) / time_of[name]
             row("our share above Bullet",
                 f"(combat frame − Bullet alone) ÷ combat frame, 200 enemies at {a['speed']} m/s",
-                f"≤ {SHARE_LIMIT * 100:.0f} %", f"{share * 100:.0f} %", share <= SHARE_LIMIT)
+                f"≤ {SHARE_LIMIT * 100:.0f} %", f"{share * 100:.0f} %", share <= SHARE_LIMIT,
+                [name, bullet])
     small, large = "BM_CombatFrame/enemies:100/speed:25", "BM_CombatFrame/enemies:1000/speed:25"
     if small in time_of and large in time_of:
         ratio = time_of[large] / time_of[small]
         row("scaling", "combat frame, 1000 enemies ÷ 100 enemies", f"≤ {SCALING_LIMIT}",
-            f"{ratio:.2f}", ratio <= SCALING_LIMIT)
+            f"{ratio:.2f}", ratio <= SCALING_LIMIT, [large])
 
     for name, (what, goal, check) in OTHERS.items():
         if name in found:
             timed(name, what, goal, check)
-    for ours, theirs, limit in (("BM_SaveWrite", "BM_SaveWriteNlohmann", 1.0),
-                                ("BM_SaveRead", "BM_SaveReadNlohmann", 1.5)):
+    for ours, theirs, limit in (("BM_SaveWrite", "BM_SaveWriteNlohmann", 1.0),):
         if ours in time_of and theirs in time_of:
             ratio = time_of[ours] / time_of[theirs]
             row(f"`{ours}` ÷ nlohmann", "our time ÷ nlohmann-json's", f"≤ {limit}",
-                f"{ratio:.2f}", ratio <= limit)
+                f"{ratio:.2f}", ratio <= limit, [ours, theirs])
     demo = found.get("BM_HeadlessDemo")
     if demo and not failure(demo):
         row("headless speed", "game time played ÷ real time, demo scenario", "≥ 60 ×",
-            f"{demo['times_real_time']:.0f} ×", demo["times_real_time"] >= 60)
+            f"{demo['times_real_time']:.0f} ×", demo["times_real_time"] >= 60, ["BM_HeadlessDemo"])
         row("peak memory", "resident memory of the demo run", "≤ 128 MiB",
-            f"{demo['peak_MiB']:.1f} MiB", demo["peak_MiB"] <= 128)
+            f"{demo['peak_MiB']:.1f} MiB", demo["peak_MiB"] <= 128, ["BM_HeadlessDemo"])
 
     autoplay = found.get("BM_Autoplay")
     if autoplay and not failure(autoplay):
         speed, peak = autoplay["game_s_per_s"], autoplay["peak_MiB"]
-        row("autoplay speed", "game seconds per wall second, whole autoplay process", "≥ 3,000",
-            f"{speed:.0f}", speed >= 3000)
+        row("autoplay speed", "game seconds per wall second, whole autoplay process", "≥ 4,000",
+            f"{speed:.0f}", speed >= 4000, ["BM_Autoplay"])
         row("autoplay memory", "peak resident memory of the autoplay process", "≤ 32 MiB",
-            f"{peak:.1f} MiB", peak <= 32)
+            f"{peak:.1f} MiB", peak <= 32, ["BM_Autoplay"])
 
     # Measured by counters, not by time.
     for name in sorted((n for n in found if n.startswith("BM_TrialGround/")),
@@ -234,8 +251,11 @@ def main(report_path, out_path):
                 f"not measured ({failure(desktop)})")
         else:
             what += f" (p99 {desktop['p99_ms']:.3g} ms, peak {desktop['peak_rss_mb']:.0f} MB)"
+            drawing = int(desktop.get("render_threads", 0))
+            threads = f"1 + {drawing} llvmpipe" if drawing else None
             row("`BM_DesktopFlightFrame`", what, f"≤ {FRAME_LIMIT_MS} ms",
-                f"{desktop['median_ms']:.3g} ms", desktop["median_ms"] <= FRAME_LIMIT_MS)
+                f"{desktop['median_ms']:.3g} ms", desktop["median_ms"] <= FRAME_LIMIT_MS,
+                threads=threads)
 
     # Whatever else bench/ holds, with no goal yet.
     for name in found:
@@ -253,7 +273,10 @@ def main(report_path, out_path):
             f"Measured {ctx.get('date', '')} on {ctx.get('num_cpus', '?')} CPUs at "
             f"{ctx.get('mhz_per_cpu', '?')} MHz, load average "
             f"{', '.join(f'{x:.1f}' for x in ctx.get('load_avg', []))}.\n\n"
-            "| Benchmark | Measures | Goal | Median |\n|---|---|---|---|\n")
+            "Threads: the benchmark's own, of the machine's. The desktop frame's adds the\n"
+            "rendering threads Mesa's llvmpipe drew with.\n\n"
+            "| Benchmark | Bench | Threads | Measures | Goal | Median |\n"
+            "|---|---|---|---|---|---|\n")
         out.write("\n".join(rows) + "\n\n" + NOTES)
 
 

@@ -88,6 +88,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, int executionOrde
   added.stepMask_ = stepMask;
   added.life()->name = name();
   components_.push_back(std::move(component));
+  found_.clear();
   world_.StructureChanged();
   if (activeInHierarchy_) {
     std::vector<Component*> one{&added};

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -59,9 +60,14 @@ class SceneObject : public Object {
 
   template <class T>
   T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Found& found : found_)
+      if (found.type == type) return static_cast<T*>(found.component);
+    T* first = nullptr;
     for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
-    return nullptr;
+      if ((first = dynamic_cast<T*>(c.get()))) break;
+    found_.push_back({type, first});
+    return first;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -91,6 +97,15 @@ class SceneObject : public Object {
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // Each type's first component as GetComponent found it (or none), found
+  // once: the game looks up the same few types on the same objects every
+  // step. Components are only ever added, last, so only a type found missing
+  // could change; an added component forgets them all.
+  struct Found {
+    const std::type_info* type;
+    void* component;  // the type's own pointer to it, cast back by GetComponent
+  };
+  mutable std::vector<Found> found_;
   std::uint64_t hierarchyOrdinal_ = 0;
   std::size_t storeIndex_ = 0;  // place in the world's store
   std::size_t nameSlot_ = 0;    // place among the world's objects of its name

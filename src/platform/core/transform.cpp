@@ -1,13 +1,33 @@
 #include "platform/core/transform.h"
 
+#include <atomic>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
+#include <type_traits>
 
 #include "platform/core/scene_object.h"
 
 namespace contrail {
 
-glm::mat4 Transform::LocalToWorld() const {
+namespace {
+// Worlds may run on several threads (tests, benchmarks): marks stay unique across them.
+std::atomic<std::uint64_t> lastMark{0};
+
+}  // namespace
+
+const Transform::WorldPose& Transform::Pose() const {
+  const std::uint64_t parentMark = parent_ ? parent_->Pose().mark : 0;
+  const Locals now{localPosition, localRotation, localScale};
+  // Bit for bit (GCC and Clang compare the 40 bytes in place).
+  if (pose_.mark != 0 && pose_.parentMark == parentMark &&
+      std::memcmp(&pose_.madeFrom, &now, sizeof now) == 0)
+    return pose_;
+  Remake(now, parentMark);
+  return pose_;
+}
+
+void Transform::Remake(const Locals& now, std::uint64_t parentMark) const {
   // Translation × rotation × scale, put together column by column: the same
   // numbers as the two matrix products, which cost more than the rest of
   // most lookups of a pose.
@@ -16,8 +36,11 @@ glm::mat4 Transform::LocalToWorld() const {
   local[1] *= localScale.y;
   local[2] *= localScale.z;
   local[3] = glm::vec4(localPosition, 1.0f);
-  const Transform* p = parent();
-  return p ? p->LocalToWorld() * local : local;
+  pose_.matrix = parent_ ? parent_->pose_.matrix * local : local;
+  pose_.rotation = parent_ ? parent_->pose_.rotation * localRotation : localRotation;
+  pose_.madeFrom = now;
+  pose_.parentMark = parentMark;
+  pose_.mark = lastMark.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
@@ -48,11 +71,16 @@ glm::vec3 Transform::LocalEulerAngles() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+  return glm::vec3(Pose().matrix * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
+  const WorldPose& pose = Pose();
+  if (pose.inverseMark != pose.mark) {
+    pose_.inverse = glm::inverse(pose.matrix);
+    pose_.inverseMark = pose.mark;
+  }
+  return glm::vec3(pose.inverse * glm::vec4(world, 1.0f));
 }
 
 }  // namespace contrail

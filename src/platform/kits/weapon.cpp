@@ -87,11 +87,21 @@ void WeaponController::OnPhysics() {
   std::vector<Ref<DamageManager>> struck;
   const PhysicsWorld* physics = PhysicsWorld::Of(world());
   if (!physics) return;
+  // Every round's step at once (nothing moves between them); colliders of
+  // the shooter's own body are passed through.
+  std::vector<Ray> steps;
+  steps.reserve(rounds_.size());
+  for (const Round& round : rounds_)
+    steps.push_back(
+        {round.position, round.direction, std::min(stepLength, range - round.travelled)});
+  const std::vector<std::optional<RaycastHit>> hits = physics->RaycastAll(steps, &object());
   std::erase_if(rounds_, [&](Round& round) {
-    const float segment = std::min(stepLength, range - round.travelled);
+    // Asked of each round where it lies before any is taken out.
+    const auto index = static_cast<std::size_t>(&round - rounds_.data());
+    const float segment = steps[index].maxDistance;
+    const std::optional<RaycastHit>& hit = hits[index];
     if (segment <= 0) return true;
-    // Colliders of the shooter's own body are passed through.
-    if (auto hit = physics->Raycast(round.position, round.direction, segment, &object())) {
+    if (hit) {
       struck.emplace_back(DamageTaker(&hit->collider->object()));
       return true;
     }

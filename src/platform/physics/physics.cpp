@@ -55,7 +55,12 @@ const PhysicsStats& PhysicsWorld::stats() const { return impl_->stats; }
 std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance,
                                                 const SceneObject* ignore) const {
-  return impl_->Raycast(origin, direction, maxDistance, ignore, false);
+  return impl_->Raycast(origin, direction, maxDistance, ignore);
+}
+
+std::vector<std::optional<RaycastHit>> PhysicsWorld::RaycastAll(std::span<const Ray> rays,
+                                                                const SceneObject* ignore) const {
+  return impl_->RaycastAll(rays, ignore);
 }
 
 std::optional<RaycastHit> PhysicsWorld::RaycastGround(const glm::vec3& origin,

@@ -11,6 +11,8 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/assets/assets.h"
 #include "platform/core/component.h"
@@ -115,6 +117,12 @@ struct Collision {
   glm::vec3 relativeVelocity{0.0f};  // the other's velocity minus this one's, as they met
 };
 
+struct Ray {
+  glm::vec3 origin{0.0f};
+  glm::vec3 direction{0, 0, 1};
+  float maxDistance = 0;
+};
+
 struct RaycastHit {
   Collider* collider = nullptr;
   glm::vec3 point{0.0f};
@@ -152,6 +160,11 @@ class PhysicsWorld {
   // has no body) are skipped, so a plane's gun never hits the plane.
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                     float maxDistance, const SceneObject* ignore = nullptr) const;
+  // Raycast for each ray, all at once: the objects near any of them are found
+  // once, and each ray is tested against those it comes near (a gun's rounds
+  // in a step, short and close together).
+  std::vector<std::optional<RaycastHit>> RaycastAll(std::span<const Ray> rays,
+                                                    const SceneObject* ignore = nullptr) const;
   // The nearest ground collider (static, solid, isGround) hit by the ray.
   std::optional<RaycastHit> RaycastGround(const glm::vec3& origin, const glm::vec3& direction,
                                           float maxDistance) const;

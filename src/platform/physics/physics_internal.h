@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -77,9 +78,12 @@ struct ColliderRecord {
   ShapeKey key;
   btScalar halfThickness = 0;  // of its shape: the least half-extent of its own bounds
   ColliderInputs inputs;
-  std::shared_ptr<btCollisionShape> shape;  // a terrain's is shared with TerrainShapes
+  std::shared_ptr<btCollisionShape> shape;        // a terrain's is shared with TerrainShapes
   std::unique_ptr<btCollisionObject> own;         // static colliders and triggers
   btTransform pose = btTransform::getIdentity();  // world pose, or pose in the body
+  // Where the shape sits in the collider's frame: a terrain's height field
+  // is centred on its grid (static only, so never in a body's compound).
+  btTransform shapeOffset = btTransform::getIdentity();
 };
 
 struct BodyRecord {
@@ -165,10 +169,15 @@ struct PhysicsWorld::Impl : BulletWorld {
 
   // One physics world step: sync, simulate, write back, report.
   void Step();
-  // Queries (physics_raycast.cpp).
+  // Queries (physics_raycast.cpp): a ray meets everything the broadphase
+  // finds along it, the ground colliders, or the objects given.
+  enum class Among { Everything, Ground, Near };
   std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                     float maxDistance, const SceneObject* ignore,
-                                    bool groundOnly = false);
+                                    Among among = Among::Everything,
+                                    std::span<btCollisionObject* const> near = {});
+  std::vector<std::optional<RaycastHit>> RaycastAll(std::span<const Ray> rays,
+                                                    const SceneObject* ignore);
   std::optional<RaycastHit> RaycastGround(const glm::vec3& origin, const glm::vec3& direction,
                                           float maxDistance);
 

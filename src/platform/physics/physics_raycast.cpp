@@ -2,6 +2,8 @@
 // and anything that looks for the ground.
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "platform/core/scene_object.h"
 #include "platform/physics/physics_convert.h"
@@ -26,7 +28,17 @@ struct NearestSolid : btCollisionWorld::RayResultCallback {
     if (ignoreObject && object->getUserIndex() >= 0 &&
         &(*colliders)[object->getUserIndex()].collider->object() == ignoreObject)
       return false;
-    if (object->getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return true;
+    const int shape = object->getCollisionShape()->getShapeType();
+    if (shape == TERRAIN_SHAPE_PROXYTYPE) {
+      // Its bounds span the map: most rays (a round's step, high over the
+      // ground) come near none of its triangles.
+      const btTransform toLocal = object->getWorldTransform().inverse();
+      btVector3 low = toLocal * from, high = low;
+      low.setMin(toLocal * to);
+      high.setMax(toLocal * to);
+      return TrianglesNear(*object->getCollisionShape(), low, high);
+    }
+    if (shape != BOX_SHAPE_PROXYTYPE) return true;
     // Ground slabs and buildings take most rays: the exact box test is far
     // cheaper than the general convex cast.
     const auto* box = static_cast<const btBoxShape*>(object->getCollisionShape());
@@ -58,11 +70,60 @@ struct NearestSolid : btCollisionWorld::RayResultCallback {
   }
 };
 
+// A ray straight down onto an unturned height field meets the triangle under
+// its start, if any: its answer read off the grid, with the numbers Bullet's
+// ray test gives where it meets that triangle, for a fraction of the cost
+// (altitude read-outs cast tens of thousands of them a level). Whether it
+// answered for `object`; any other ray or shape is left to Bullet.
+bool StraightDownOntoGrid(const btCollisionObject& object, NearestSolid& nearest) {
+  const btTransform& place = object.getWorldTransform();
+  if (nearest.from.x() != nearest.to.x() || nearest.from.z() != nearest.to.z() ||
+      !(nearest.to.y() < nearest.from.y()) || place.getBasis() != btMatrix3x3::getIdentity())
+    return false;
+  const btTransform toLocal = place.inverse();
+  const btVector3 from = toLocal * nearest.from, to = toLocal * nearest.to;
+  btVector3 corners[3];
+  if (!TriangleUnder(*object.getCollisionShape(), from, corners)) {
+    // Off the grid: a ray straight down meets none of it.
+    return object.getCollisionShape()->getShapeType() == TERRAIN_SHAPE_PROXYTYPE;
+  }
+  btVector3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+  const btScalar plane = normal.dot(corners[0]);
+  const btScalar above = normal.dot(from) - plane, below = normal.dot(to) - plane;
+  if (above * below >= 0) return true;
+  const btScalar fraction = above / (above - below);
+  if (!(fraction < nearest.m_closestHitFraction)) return true;
+  normal.normalize();
+  nearest.m_closestHitFraction = fraction;
+  nearest.m_collisionObject = &object;
+  nearest.childIndex = -1;
+  nearest.normal = place.getBasis() * (above <= 0 ? -normal : normal);
+  return true;
+}
+
+// As Bullet's world does for each object its broadphase finds along the way,
+// for one object whose bounds the ray's segment meets; a ground read-out may
+// take the grid's answer (where triangles meet, another of them than Bullet's).
+void CastAt(NearestSolid& callback, btCollisionObject& object, bool readGrid) {
+  btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+  btVector3 low = callback.from, high = callback.from;
+  low.setMin(callback.to);
+  high.setMax(callback.to);
+  if (!TestAabbAgainstAabb2(low, high, proxy->m_aabbMin, proxy->m_aabbMax)) return;
+  if (!callback.needsCollision(proxy) || (readGrid && StraightDownOntoGrid(object, callback)))
+    return;
+  const btTransform from(btMatrix3x3::getIdentity(), callback.from);
+  const btTransform to(btMatrix3x3::getIdentity(), callback.to);
+  btCollisionWorld::rayTestSingle(from, to, &object, object.getCollisionShape(),
+                                  object.getWorldTransform(), callback);
+}
+
 }  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::Impl::Raycast(const glm::vec3& origin,
                                                       const glm::vec3& direction, float maxDistance,
-                                                      const SceneObject* ignore, bool groundOnly) {
+                                                      const SceneObject* ignore, Among among,
+                                                      std::span<btCollisionObject* const> near) {
   const float length = glm::length(direction);
   if (!(length > 0) || !std::isfinite(length) || !(maxDistance > 0) || !Finite(origin))
     return std::nullopt;
@@ -73,27 +134,26 @@ std::optional<RaycastHit> PhysicsWorld::Impl::Raycast(const glm::vec3& origin,
   callback.colliders = &colliders;
   callback.from = ToBt(origin);
   callback.to = ToBt(end);
-  if (groundOnly) {
-    // As Bullet's world would, for each ground object the ray's line meets.
-    const btTransform from(btMatrix3x3::getIdentity(), callback.from);
-    const btTransform to(btMatrix3x3::getIdentity(), callback.to);
-    for (std::uint32_t slot : ground) {
-      if (callback.m_closestHitFraction == 0) break;
-      btCollisionObject* object = colliders[slot].own.get();
-      if (callback.needsCollision(object->getBroadphaseHandle()))
-        btCollisionWorld::rayTestSingle(from, to, object, object->getCollisionShape(),
-                                        object->getWorldTransform(), callback);
+  if (ignore) {
+    const std::uint32_t body = BodyAbove(*ignore);
+    if (body != kNoSlot) {
+      callback.ignoreBody = static_cast<int>(body);
+    } else {
+      callback.ignoreObject = ignore;
     }
-  } else {
-    if (ignore) {
-      const std::uint32_t body = BodyAbove(*ignore);
-      if (body != kNoSlot) {
-        callback.ignoreBody = static_cast<int>(body);
-      } else {
-        callback.ignoreObject = ignore;
-      }
-    }
-    dynamics.rayTest(callback.from, callback.to, callback);
+  }
+  switch (among) {
+    case Among::Everything:
+      dynamics.rayTest(callback.from, callback.to, callback);
+      break;
+    case Among::Ground:
+      for (std::uint32_t slot : ground)
+        if (callback.m_closestHitFraction > 0) CastAt(callback, *colliders[slot].own, true);
+      break;
+    case Among::Near:
+      for (btCollisionObject* object : near)
+        if (callback.m_closestHitFraction > 0) CastAt(callback, *object, false);
+      break;
   }
   if (!callback.hasHit()) return std::nullopt;
   const ColliderRecord* hit = ColliderOf(*callback.m_collisionObject, callback.childIndex);
@@ -106,6 +166,41 @@ std::optional<RaycastHit> PhysicsWorld::Impl::Raycast(const glm::vec3& origin,
   return result;
 }
 
+std::vector<std::optional<RaycastHit>> PhysicsWorld::Impl::RaycastAll(std::span<const Ray> rays,
+                                                                      const SceneObject* ignore) {
+  // What the broadphase holds within the bounds of all the segments: a gun's
+  // rounds of a step come near a few bodies and the terrain, out of hundreds
+  // of objects.
+  struct Near : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+      if (!(proxy->m_collisionFilterGroup & (kStaticTrigger | kBodyTrigger)))
+        found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+      return true;
+    }
+    std::vector<btCollisionObject*> found;
+  } near;
+  btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+  for (const Ray& ray : rays) {
+    const float length = glm::length(ray.direction);
+    if (!(length > 0) || !std::isfinite(length) || !(ray.maxDistance > 0) || !Finite(ray.origin))
+      continue;
+    const btVector3 from = ToBt(ray.origin);
+    const btVector3 to =
+        ToBt(ray.origin + ray.direction / length * std::min(ray.maxDistance, 1.0e6f));
+    low.setMin(from);
+    low.setMin(to);
+    high.setMax(from);
+    high.setMax(to);
+  }
+  if (low.x() <= high.x()) broadphase.aabbTest(low, high, near);
+  std::vector<std::optional<RaycastHit>> hits;
+  hits.reserve(rays.size());
+  for (const Ray& ray : rays)
+    hits.push_back(
+        Raycast(ray.origin, ray.direction, ray.maxDistance, ignore, Among::Near, near.found));
+  return hits;
+}
+
 std::optional<RaycastHit> PhysicsWorld::Impl::RaycastGround(const glm::vec3& origin,
                                                             const glm::vec3& direction,
                                                             float maxDistance) {
@@ -113,7 +208,7 @@ std::optional<RaycastHit> PhysicsWorld::Impl::RaycastGround(const glm::vec3& ori
     if (answer.origin == origin && answer.direction == direction &&
         answer.maxDistance == maxDistance)
       return answer.hit;
-  std::optional<RaycastHit> hit = Raycast(origin, direction, maxDistance, nullptr, true);
+  std::optional<RaycastHit> hit = Raycast(origin, direction, maxDistance, nullptr, Among::Ground);
   groundAnswers.push_back({origin, direction, maxDistance, hit});
   return hit;
 }

@@ -109,6 +109,7 @@ bool PhysicsWorld::Impl::ReadCollider(ColliderRecord& record, ShapeKey& key, btT
 
 bool PhysicsWorld::Impl::BuildShape(ColliderRecord& record, const ShapeKey& key) {
   record.shape.reset();
+  record.shapeOffset.setIdentity();
   switch (key.kind) {
     case ShapeKind::None:
       return false;
@@ -149,20 +150,21 @@ bool PhysicsWorld::Impl::BuildShape(ColliderRecord& record, const ShapeKey& key)
       break;
     }
     case ShapeKind::ConcaveMesh: {
-      record.shape = terrains.Get(static_cast<MeshCollider&>(*record.collider).sharedMesh,
-                                  key.scale, stats.terrainTreesBuilt);
+      TerrainShape terrain = terrains.Get(static_cast<MeshCollider&>(*record.collider).sharedMesh,
+                                          key.scale, stats.terrainTreesBuilt);
+      record.shape = std::move(terrain.shape);
       if (!record.shape) {
         if (!std::exchange(record.badInputLogged, true))
           log::Error(record.collider->object().name() + ": mesh collider has no usable triangles");
         return false;
       }
-      break;
+      record.shapeOffset = terrain.offset;
+      record.halfThickness = terrain.halfThickness;
+      ++stats.shapesBuilt;
+      return true;
     }
   }
-  btVector3 low, high;
-  record.shape->getAabb(btTransform::getIdentity(), low, high);
-  const btVector3 half = (high - low) * 0.5f;
-  record.halfThickness = half[half.minAxis()];
+  record.halfThickness = HalfThickness(*record.shape);
   ++stats.shapesBuilt;
   return true;
 }
@@ -197,7 +199,7 @@ void PhysicsWorld::Impl::Refresh(std::uint32_t slot, bool force) {
   if (pose == record.pose) return;
   record.pose = pose;
   if (record.own) {
-    record.own->setWorldTransform(pose);
+    record.own->setWorldTransform(pose * record.shapeOffset);
     if (record.body == kNoSlot) dynamics.updateSingleAabb(record.own.get());
   } else if (record.childIndex >= 0) {
     BodyRecord& body = bodies[record.body];
@@ -235,7 +237,7 @@ void PhysicsWorld::Impl::Place(std::uint32_t slot) {
   }
   record.own->setCollisionFlags(flags);
   record.own->setCollisionShape(record.shape.get());
-  record.own->setWorldTransform(record.pose);
+  record.own->setWorldTransform(record.pose * record.shapeOffset);
   record.own->setUserIndex(static_cast<int>(slot));
   record.own->setUserIndex2(record.body == kNoSlot ? -1 : static_cast<int>(record.body));
   dynamics.addCollisionObject(record.own.get(), group, MaskOf(group));

@@ -6,7 +6,6 @@
 // The colliders themselves are swept rather than one sphere inside the body:
 // a plane diving nose first reaches the ground well before such a sphere does.
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
-#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 
 #include <algorithm>
@@ -75,27 +74,18 @@ struct EveryHit : SweepFilter {
   std::vector<SweptHit> hits;
 };
 
-// Whether any of a terrain's triangles has bounds that meet the bounds the
-// broadphase gave `body`. A terrain's own bounds span the whole map, so every
-// plane is paired with it all the time; its triangles are what the body's
-// way could meet, as if the terrain were made of one object per triangle.
-bool TrianglesNear(const btCollisionObject& terrain, const btCollisionObject& body) {
-  struct Any : btNodeOverlapCallback {
-    void processNode(int, int) override { found = true; }
-    bool found = false;
-  } any;
-  const btDbvtVolume& volume = static_cast<const btDbvtProxy*>(body.getBroadphaseHandle())->leaf->volume;
+// Whether `terrain`'s triangles come near the bounds the broadphase gave
+// `body`: every plane is paired with a terrain all the time.
+bool TerrainNear(const btCollisionObject& terrain, const btCollisionObject& body) {
+  const btDbvtVolume& volume =
+      static_cast<const btDbvtProxy*>(body.getBroadphaseHandle())->leaf->volume;
   // The body's bounds in the terrain's frame, as a box around them.
   const btTransform toLocal = terrain.getWorldTransform().inverse();
   const btVector3 centre = toLocal * volume.Center();
   const btMatrix3x3 turn = toLocal.getBasis().absolute();
   const btVector3 half(turn[0].dot(volume.Extents()), turn[1].dot(volume.Extents()),
                        turn[2].dot(volume.Extents()));
-  // Bullet reads the tree through a shape it does not change, but asks for it as if it did.
-  auto& shape = const_cast<btBvhTriangleMeshShape&>(
-      static_cast<const btBvhTriangleMeshShape&>(*terrain.getCollisionShape()));
-  shape.getOptimizedBvh()->reportAabbOverlappingNodex(&any, centre - half, centre + half);
-  return any.found;
+  return TrianglesNear(*terrain.getCollisionShape(), centre - half, centre + half);
 }
 
 }  // namespace
@@ -141,9 +131,9 @@ btVector3 PhysicsWorld::Impl::SupportPoint(const BodyRecord& body, const btTrans
 // predicted end of the step, so a body in no pair had nothing on its way,
 // and one paired only with things thick beside its step (the aiming cone, a
 // kilometre long) cannot have passed through them unseen: most planes, most
-// of the time, need no sweep. A terrain counts where its triangles are. Those bounds are its solids' (the compound's);
-// a trigger of the body that meets a solid tells nothing of the solids' way,
-// so the player's plane is not stopped against every enemy in its cone.
+// of the time, need no sweep. A terrain counts where its triangles are. Those bounds are its
+// solids' (the compound's); a trigger of the body that meets a solid tells nothing of the solids'
+// way, so the player's plane is not stopped against every enemy in its cone.
 void PhysicsWorld::Impl::FindWhatIsNear() {
   swept.clear();
   nearby.assign(bodies.size(), Nearby{});
@@ -160,8 +150,7 @@ void PhysicsWorld::Impl::FindWhatIsNear() {
       const bool ofSolids = self->hasContactResponse();
       near.paired |= ofSolids;
       near.solid |= ofSolids && other->hasContactResponse() &&
-                    (other->getCollisionShape()->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE ||
-                     TrianglesNear(*other, *self));
+                    (!other->getCollisionShape()->isConcave() || TerrainNear(*other, *self));
       const btScalar thickness = other->getUserIndex() >= 0
                                      ? colliders[other->getUserIndex()].halfThickness
                                      : bodies[other->getUserIndex2()].sweepThreshold;
@@ -224,7 +213,7 @@ void PhysicsWorld::Impl::StopAtSolids(std::uint32_t slot, const btVector3& motio
     const btVector3 path = end * (body.poseBefore.inverse() * start) - start;
     const btScalar reach = path.length();
     if (!(reach > 0)) continue;
-    const auto hit = Raycast(ToGlm(start), ToGlm(path), reach, body.object, false);
+    const auto hit = Raycast(ToGlm(start), ToGlm(path), reach, body.object);
     if (!hit) continue;
     const ColliderRecord& record = colliders[hit->collider->slot_];
     const btCollisionObject& other =

@@ -44,5 +44,42 @@ TEST(Transform, WorldPointsRoundTripThroughParentsWithScale) {
   ExpectNear(child.transform().forward(), {1, 0, 0});
 }
 
+// World poses are kept between questions: each must follow every change of
+// its own local values, of any ancestor's, and of the parent itself.
+TEST(Transform, AKeptWorldPoseFollowsEveryChangeAboveIt) {
+  World world;
+  SceneObject& carrier = world.CreateObject("Carrier");
+  SceneObject& deck = world.CreateObject("Deck", &carrier);
+  SceneObject& plane = world.CreateObject("Plane", &deck);
+  SceneObject& other = world.CreateObject("Other");
+  other.transform().localPosition = {0, 100, 0};
+  deck.transform().localPosition = {0, 5, 0};
+  plane.transform().localPosition = {1, 0, 0};
+  const Transform& t = plane.transform();
+  ExpectNear(t.position(), {1, 5, 0});
+  ExpectNear(t.TransformPoint({0, 0, 1}), {1, 5, 1});
+
+  carrier.transform().localPosition = {10, 0, 0};  // the grandparent moves
+  ExpectNear(t.position(), {11, 5, 0});
+  ExpectNear(t.TransformPoint({0, 0, 1}), {11, 5, 1});
+  ExpectNear(t.InverseTransformPoint({11, 5, 1}), {0, 0, 1});
+  carrier.transform().SetLocalEulerAngles({0, 90, 0});  // and turns
+  ExpectNear(t.forward(), {1, 0, 0});
+  ExpectNear(t.position(), {10, 5, -1});
+  ExpectNear(t.InverseTransformPoint({11, 5, -1}), {0, 0, 1});
+  deck.transform().localScale = glm::vec3(2);  // the parent grows
+  ExpectNear(t.position(), {10, 5, -2});
+  plane.transform().localPosition.x = 0;  // its own field, written in place
+  ExpectNear(t.position(), {10, 5, 0});
+
+  plane.SetParent(&other);  // another parent
+  ExpectNear(t.position(), {0, 100, 0});
+  ExpectNear(t.forward(), {0, 0, 1});
+  other.transform().localPosition.y = 50;
+  ExpectNear(t.TransformPoint({0, 0, 1}), {0, 50, 1});
+  plane.SetParent(nullptr);  // none
+  ExpectNear(t.TransformPoint({0, 0, 1}), {0, 0, 1});
+}
+
 }  // namespace
 }  // namespace contrail
