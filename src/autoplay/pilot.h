@@ -19,6 +19,7 @@ class AircraftController;
 class BusParking;
 class Input;
 class RingTrigger;
+class SceneObject;
 class StartLanding;
 class World;
 }  // namespace contrail
@@ -49,6 +50,7 @@ class Pilot {
   void Fly(AircraftController& plane);
   bool Taxi(AircraftController& plane, float altitude);
   bool TakeOff(AircraftController& plane, float altitude);
+  void Land(AircraftController& plane, const SceneObject& strip);
   void SteerTowards(const AircraftController& plane, glm::vec3 target);
   void Stick(glm::vec2 axes);
   void CentreStick();

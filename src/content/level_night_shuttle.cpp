@@ -133,7 +133,6 @@ void BuildNightShuttle(LevelContext& level) {
   SceneObject& second = BoardingTask(level, "SecondStop");
   BusParking& stop1 = Stop(level, "Stand1", 0, 0.0f, &first.child(0));
   BusParking& stop2 = Stop(level, "Stand2", 1, kSecondStand, &second.child(0));
-  BusParking& last = Stop(level, "RunwayEnd", BusParking::kLastStation, 1600.0f, nullptr);
   // "IN" on the HUD while the plane is inside the second stand, said so beside it.
   stop2.object().AddComponent<InCheck>();
   SceneObject& canvas = MissionCanvas(level);
@@ -147,11 +146,9 @@ void BuildNightShuttle(LevelContext& level) {
   sign.color = {1.0f, 0.85f, 0.35f, 1};
   sign.object().AddComponent<WidgetRect>().At({0.5f, 1}, {130, -70}, {90, 40});
   stop1.parking2 = stop2.object();
-  stop2.parking2 = last.object();
-  // Later stops wait for their turn, so they find the seated passengers
-  // still shown when they come on.
+  // The second stop waits for its turn, so it finds the seated passengers
+  // still shown when it comes on.
   stop2.object().SetActive(false);
-  last.object().SetActive(false);
 
   SceneObject& saboteur = AddGroup(level, "Saboteur");
   AddVehicle(level, saboteur, "SaboteurTruck", {{-300.0f, 3400.0f}, {-300.0f, 1600.0f}}, 10.0f, 60)
@@ -164,7 +161,7 @@ void BuildNightShuttle(LevelContext& level) {
   pad.isTrigger = true;
   pad.size = {40.0f, 20.0f, 40.0f};
   ParkingSpotCollider& spot = depot.AddComponent<ParkingSpotCollider>();
-  spot.Station = ParkingSpotCollider::kLastStation;
+  spot.Station = 0;  // not the last: a truck parked there accomplishes no mission of ours
   spot.Spinner = AddImage(level.world, "Spinner", MissionCanvas(level)).object();
   SceneObject& blast = AddFailZone(level, "DepotBlast", {-300.0f, 10.0f, 1600.0f}, {60, 40, 60});
   blast.SetActive(false);

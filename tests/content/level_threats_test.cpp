@@ -1,0 +1,95 @@
+// Each shipped level is lost in the ways its text names when the player lets
+// it be: left alone with only the panels' OK pressed, no mission completes;
+// the bombers reach the town, the saboteur parks at the depot, the fortress
+// reaches the capital.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "content/initial_save.h"
+#include "data/save_json.h"
+#include "support/scenario_play.h"
+
+namespace contrail::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+// From a device with every level open to level `level`'s first frame.
+std::string EnterLevel(int level) {
+  GameData save = content::InitialSave();
+  for (LevelModelT20& record : save.data.levelModel) record.locked = false;
+  return "device fresh\npref GameState_N text " + WriteSaveJson(save) +
+         "\nboot\nuntil scene: Menu 1 15\nframes 1\nclick Play\nframes 1\nclick selectButton\n"
+         "frames 1\nclick selectButton\nframes 1\nclick LevelButton " +
+         std::to_string(level) + "\nuntil scene: GamePlay 2 5\nframes 1\n";
+}
+
+Played PlayText(const std::string& text) {
+  std::istringstream scenario(text);
+  return Play(scenario);
+}
+
+// A shipped level's scenario up to and including its line starting with `upTo`.
+std::string ScenarioUpTo(const std::string& file, const std::string& upTo) {
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../scenarios" / file);
+  std::string text;
+  for (std::string line; std::getline(in, line);) {
+    text += line + "\n";
+    if (line.starts_with(upTo)) return text;
+  }
+  ADD_FAILURE() << file << " has no line " << upTo;
+  return text;
+}
+
+TEST(LevelThreats, NoMissionCompletesWithOnlyThePanelsOkPressedForTenMinutes) {
+  struct Case {
+    int level;
+    const char* fail;  // the line before the first fail, where the level names one to expect
+  };
+  for (const Case c : {Case{1, nullptr}, Case{2, nullptr}, Case{3, nullptr},
+                       Case{4, "log: enemy reached"}, Case{5, nullptr},
+                       Case{6, "log: you ran out of fuel"}, Case{7, nullptr}, Case{8, nullptr}}) {
+    SCOPED_TRACE(c.level);
+    std::string text = EnterLevel(c.level);
+    for (int press = 0; press < 200; ++press) text += "key Return\nwait 3\n";
+    const Played run = PlayText(text);
+    EXPECT_EQ(run.status, 0) << run.lines.back();
+    EXPECT_THAT(run.lines, Contains("scene: GamePlay 2"));
+    EXPECT_THAT(Matching(run.lines, "error:"), IsEmpty());
+    EXPECT_THAT(Matching(run.lines, "music: LevelComplete"), IsEmpty());
+    if (!c.fail) continue;
+    const std::vector<std::string> fails = Matching(run.lines, "music: LevelFailed");
+    EXPECT_THAT(fails, Not(IsEmpty()));
+    if (fails.empty()) continue;
+    EXPECT_THAT(Between(run.lines, "scene: GamePlay 2", fails[0]), Contains(c.fail));
+  }
+}
+
+TEST(LevelThreats, TheSaboteurLeftAloneBlowsUpTheDepotAndNoMissionIsAccomplished) {
+  const Played run =
+      PlayText(ScenarioUpTo("level-7-night-shuttle.scenario", "until objective 3 of 3") +
+               "click okeyObj\nuntil log: enemy reached 300\nuntil music: LevelFailed 5\n");
+  ASSERT_EQ(run.status, 0) << run.lines.back();
+  EXPECT_THAT(Matching(run.lines, "Mission Accomplished"), IsEmpty());
+  EXPECT_THAT(Matching(run.lines, "music: LevelComplete"), IsEmpty());
+}
+
+TEST(LevelThreats, TheFortressLeftAloneReachesTheCapitalBeforeTheFuelRunsOut) {
+  const Played run = PlayText(
+      ScenarioUpTo("level-8-sky-fortress.scenario", "until objective 2 of 2") +
+      "click okeyObj\nup FireBool\ndown ChaseBool\nup ChaseBool\n"  // the chase off
+      "until log: enemy reached 300\nuntil music: LevelFailed 5\n");
+  ASSERT_EQ(run.status, 0) << run.lines.back();
+  EXPECT_THAT(Matching(run.lines, "you ran out of fuel"), IsEmpty());
+  EXPECT_THAT(Matching(run.lines, "music: LevelComplete"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace contrail::testing
