@@ -1,7 +1,7 @@
 // Each shipped level is lost in the ways its text names when the player lets
 // it be: left alone with only the panels' OK pressed, no mission completes;
 // the bombers reach the town, the saboteur parks at the depot, the fortress
-// reaches the capital.
+// reaches the capital. And the flight school cannot be failed by reading on.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -89,6 +89,30 @@ TEST(LevelThreats, TheFortressLeftAloneReachesTheCapitalBeforeTheFuelRunsOut) {
   ASSERT_EQ(run.status, 0) << run.lines.back();
   EXPECT_THAT(Matching(run.lines, "you ran out of fuel"), IsEmpty());
   EXPECT_THAT(Matching(run.lines, "music: LevelComplete"), IsEmpty());
+}
+
+TEST(LevelThreats, TheFlightSchoolHoldsThePlaneLevelUntilTheEngineIsStarted) {
+  const Played run = PlayText(
+      "device fresh\nboot\nuntil scene: Menu 1 15\nframes 1\nclick Play\nframes 1\n"
+      "click selectButton\nframes 1\nclick selectButton\nframes 1\nclick LevelButton 0\n"
+      "until scene: GamePlay 2 5\nframes 1\nuntil lesson 1 of 7 3\nclick okeytutorial\n"
+      "show pose Trainer\nwait 20\nshow pose Trainer\nclick ignationButton\n"
+      "until lesson 2 of 7 10\n");
+  ASSERT_EQ(run.status, 0) << run.lines.back();
+  EXPECT_THAT(Matching(run.lines, "destroyed"), IsEmpty());
+  EXPECT_THAT(Matching(run.lines, "music: LevelFailed"), IsEmpty());
+  const std::vector<std::string> poses = Matching(run.lines, "pose: Trainer = ");
+  ASSERT_EQ(poses.size(), 2u);
+  // X Y Z PITCH ROLL HEADING SPEED ALTITUDE: the height and the attitude kept.
+  const auto field = [](const std::string& pose, int k) {
+    std::istringstream in(pose.substr(pose.find('=') + 1));
+    float value = 0;
+    for (int i = 0; i <= k; ++i) in >> value;
+    return value;
+  };
+  EXPECT_NEAR(field(poses[1], 1), field(poses[0], 1), 1.0f);
+  EXPECT_NEAR(field(poses[1], 3), 0.0f, 1.0f);
+  EXPECT_GT(field(poses[1], 2), field(poses[0], 2) + 100.0f);  // gliding on
 }
 
 }  // namespace
