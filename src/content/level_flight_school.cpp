@@ -103,7 +103,8 @@ void BuildFlightSchool(LevelContext& level) {
   hint.AddComponent<GenericCoroutine>();
 
   SceneObject& rings = AddGroup(level, "Rings");
-  AddRingCourse(level, rings, {{0, 300, 2600}, {0, 300, 3400}, {0, 300, 4200}});
+  // Where the plane flies on from its start with the stick left alone.
+  AddRingCourse(level, rings, {{0, 330, 2600}, {0, 335, 3400}, {0, 340, 4200}});
   CloseGroup(level, rings, "Logic");
   t.Rings = rings;
 
