@@ -6,7 +6,6 @@
 #include <glm/trigonometric.hpp>
 
 #include "autoplay/screen.h"
-#include "missions/bus_parking.h"
 #include "missions/ring_trigger.h"
 #include "missions/start_landing.h"
 #include "platform/core/scene_object.h"
@@ -177,7 +176,6 @@ bool Pilot::Taxi(AircraftController& plane, float altitude) {
   SceneObject* stand = nullptr;
   float ahead = 0;
   for (SceneObject* stop : stands_.Shown(world_)) {
-    if (stop->GetComponent<BusParking>()->Station == BusParking::kLastStation) continue;
     const float d = glm::dot(stop->transform().position() - plane.transform().position(),
                              plane.transform().forward());
     if (!stand || d < ahead) {
