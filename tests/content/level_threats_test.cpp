@@ -1,7 +1,8 @@
 // Each shipped level is lost in the ways its text names when the player lets
 // it be: left alone with only the panels' OK pressed, no mission completes;
 // the bombers reach the town, the saboteur parks at the depot, the fortress
-// reaches the capital. And the flight school cannot be failed by reading on.
+// reaches the capital; a hard touchdown fails the landing. And the flight
+// school cannot be failed by reading on.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -88,6 +89,18 @@ TEST(LevelThreats, TheFortressLeftAloneReachesTheCapitalBeforeTheFuelRunsOut) {
       "until log: enemy reached 300\nuntil music: LevelFailed 5\n");
   ASSERT_EQ(run.status, 0) << run.lines.back();
   EXPECT_THAT(Matching(run.lines, "you ran out of fuel"), IsEmpty());
+  EXPECT_THAT(Matching(run.lines, "music: LevelComplete"), IsEmpty());
+}
+
+TEST(LevelThreats, HighLandingIsFailedByATouchdownAtCruiseOnTheStrip) {
+  // Left alone the plane cruises down the valley over the strip; a touch of
+  // the stick 53 s in puts it onto the runway at cruise speed, sinking.
+  const Played run = PlayText(EnterLevel(6) +
+                              "wait 0.5\nclick okeyObj\nwait 53\nstick 0 0.1\nwait 1\n"
+                              "stick 0 0\nuntil log: Hard landing 15\nuntil music: LevelFailed 5\n");
+  ASSERT_EQ(run.status, 0) << run.lines.back();
+  EXPECT_THAT(Matching(run.lines, "destroyed"), IsEmpty());
+  EXPECT_THAT(Matching(run.lines, "LandingStrip"), IsEmpty());
   EXPECT_THAT(Matching(run.lines, "music: LevelComplete"), IsEmpty());
 }
 
