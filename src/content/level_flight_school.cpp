@@ -40,8 +40,6 @@ Image& AddPointer(World& world, SceneObject& control, const std::string& name) {
   return hand;
 }
 
-}  // namespace
-
 void BuildFlightSchool(LevelContext& level) {
   World& world = level.world;
   AddLandscape(level, Landscape::TrainingField);
@@ -137,5 +135,18 @@ void BuildFlightSchool(LevelContext& level) {
   AddLabel(world, "Label", t.BaseHBar->object(), "BASE");
   AddFuelTank(level, 0.0f);
 }
+
+}  // namespace
+
+const ShippedLevel kFlightSchool{
+    .title = "Flight School",
+    .description =
+        "Seven lessons over the training field: engine, stick, rings, chase, gun, a moving "
+        "drone and a ground target.",
+    .objective = "Finish all seven lessons",
+    .picture = "flight_school",
+    .totalEnemies = 5,
+    .maxInWaves = 3,
+    .build = BuildFlightSchool};
 
 }  // namespace contrail::content

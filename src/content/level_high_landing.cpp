@@ -28,8 +28,6 @@ constexpr float kStripWidth = 60.0f;  // the runway's
 constexpr float kFloor = 60.0f;       // the valley floor's height
 constexpr float kRunwayTop = 0.5f;    // above the floor
 
-}  // namespace
-
 void BuildHighLanding(LevelContext& level) {
   AddLandscape(level, Landscape::Mountains);
 
@@ -95,5 +93,18 @@ void BuildHighLanding(LevelContext& level) {
                  &landing}});
   AddFuelTank(level, 12.0f);
 }
+
+}  // namespace
+
+const ShippedLevel kHighLanding{
+    .title = "High Landing",
+    .description =
+        "The passes are closed and the tank is nearly dry. Follow the rings down the valley "
+        "to the emergency strip.",
+    .objective = "Fly 6 rings and land on the valley strip",
+    .picture = "high_landing",
+    .totalEnemies = 0,
+    .maxInWaves = 0,
+    .build = BuildHighLanding};
 
 }  // namespace contrail::content

@@ -7,6 +7,8 @@
 
 namespace contrail::content {
 
+namespace {
+
 void BuildMountainIntercept(LevelContext& level) {
   AddLandscape(level, Landscape::Mountains);
 
@@ -35,5 +37,18 @@ void BuildMountainIntercept(LevelContext& level) {
                  &escort}});
   AddFuelTank(level, 8.0f);
 }
+
+}  // namespace
+
+const ShippedLevel kMountainIntercept{
+    .title = "Mountain Intercept",
+    .description =
+        "Bombers are coming down the valley for the town. Half-full tanks, and their escort "
+        "turns back for you.",
+    .objective = "Stop 3 bombers before the town, then 3 escorts",
+    .picture = "mountain_intercept",
+    .totalEnemies = 6,
+    .maxInWaves = 3,
+    .build = BuildMountainIntercept};
 
 }  // namespace contrail::content

@@ -96,7 +96,8 @@ BusParking& Stop(LevelContext& level, const std::string& name, int station, floa
         AddMarker(level, stop, "Passenger", {25.0f, -9.0f, -6.0f + 6.0f * static_cast<float>(k)});
     // Coats of three colours, so the three read as people apart.
     static const std::array<std::shared_ptr<Material>, 3> coats = {
-        Paint("Passenger", {0.85f, 0.5f, 0.25f, 1.0f}), Paint("Passenger", {0.3f, 0.5f, 0.85f, 1.0f}),
+        Paint("Passenger", {0.85f, 0.5f, 0.25f, 1.0f}),
+        Paint("Passenger", {0.3f, 0.5f, 0.85f, 1.0f}),
         Paint("Passenger", {0.75f, 0.75f, 0.7f, 1.0f})};
     AddPerson(level.world, walker, coats[static_cast<std::size_t>(k)]);
     walker.AddComponent<Animator>();
@@ -119,8 +120,6 @@ void AddCabin(LevelContext& level, SceneObject& plane) {
   AddMarker(level, plane, "Dest1", {3.0f, -1.0f, 1.0f}).SetTag("Dest1");
   level.world.CreateObject("SittingPassengers", &plane).SetTag("OnBusPass");
 }
-
-}  // namespace
 
 void BuildNightShuttle(LevelContext& level) {
   AddLandscape(level, Landscape::NightAirfield);
@@ -179,5 +178,18 @@ void BuildNightShuttle(LevelContext& level) {
                  &saboteur}});
   AddFuelTank(level, 0.0f);
 }
+
+}  // namespace
+
+const ShippedLevel kNightShuttle{
+    .title = "Night Shuttle",
+    .description =
+        "At night on the home airfield: taxi to the stands, board the passengers, then stop "
+        "a saboteur.",
+    .objective = "Board 2 stands of passengers, then destroy the saboteur's truck",
+    .picture = "night_shuttle",
+    .totalEnemies = 1,
+    .maxInWaves = 1,
+    .build = BuildNightShuttle};
 
 }  // namespace contrail::content

@@ -8,6 +8,8 @@
 
 namespace contrail::content {
 
+namespace {
+
 void BuildSkyFortress(LevelContext& level) {
   AddLandscape(level, Landscape::Coast);
 
@@ -34,5 +36,18 @@ void BuildSkyFortress(LevelContext& level) {
                  &fortress}});
   AddFuelTank(level, 5.0f);
 }
+
+}  // namespace
+
+const ShippedLevel kSkyFortress{
+    .title = "Sky Fortress",
+    .description =
+        "The last fight: three aces, then the armoured fortress and its escort, heading for "
+        "the capital.",
+    .objective = "Break 3 aces, then the fortress and its 2 escorts",
+    .picture = "sky_fortress",
+    .totalEnemies = 6,
+    .maxInWaves = 3,
+    .build = BuildSkyFortress};
 
 }  // namespace contrail::content
