@@ -11,8 +11,6 @@
 #include <sstream>
 #include <string>
 
-#include "content/initial_save.h"
-#include "data/save_json.h"
 #include "support/scenario_play.h"
 
 namespace contrail::testing {
@@ -24,10 +22,7 @@ using ::testing::Not;
 
 // From a device with every level open to level `level`'s first frame.
 std::string EnterLevel(int level) {
-  GameData save = content::InitialSave();
-  for (LevelModelT20& record : save.data.levelModel) record.locked = false;
-  return "device fresh\npref GameState_N text " + WriteSaveJson(save) +
-         "\nboot\nuntil scene: Menu 1 15\nframes 1\nclick Play\nframes 1\nclick selectButton\n"
+  return "device fresh\nlevels open 8\nboot\nuntil scene: Menu 1 15\nframes 1\nclick Play\nframes 1\nclick selectButton\n"
          "frames 1\nclick selectButton\nframes 1\nclick LevelButton " +
          std::to_string(level) + "\nuntil scene: GamePlay 2 5\nframes 1\n";
 }
