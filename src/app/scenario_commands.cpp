@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/scenario_levels.h"
 #include "app/scenario_line.h"
 #include "app/scenario_session.h"
 #include "app/scenario_show.h"
@@ -208,6 +209,7 @@ constexpr Command kCommands[] = {
     {"device", "device fresh", 2, 2, DeviceFresh},
     {"pref", kPrefUsage, 3, kAnyLength, Pref},
     {"unpref", "unpref KEY", 2, 2, Unpref},
+    {"levels", "levels open N", 3, 3, OpenLevels},
     {"date", "date YYYY-MM-DD", 2, 2, SetDate},
     {"setting", "setting NAME VALUE", 2, kAnyLength, Setting},
     {"boot", "boot [SCENE]", 1, 2, Boot},

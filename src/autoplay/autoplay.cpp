@@ -5,12 +5,17 @@
 #include <ostream>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "autoplay/device.h"
 #include "autoplay/pilot.h"
 #include "autoplay/progress.h"
 #include "autoplay/replay_recorder.h"
 #include "autoplay/screen.h"
+#include "data/pref_keys.h"
+#include "data/save_json.h"
 #include "platform/core/scene_object.h"
 #include "platform/core/world.h"
 #include "platform/engine.h"
@@ -49,12 +54,14 @@ class Game {
 
   Report Play() {
     Report report;
+    bool firstLevel = true;
     for (int level = options_.firstLevel;; ++level) {
       if (options_.lastLevel >= 0 && level > options_.lastLevel) break;
       if (!StartProgram()) {
         report.startFailed = true;
         break;
       }
+      if (std::exchange(firstLevel, false)) level = FirstOpenLevel();
       LevelResult result;
       result.level = level;
       const bool exists = PlayLevel(result);
@@ -108,6 +115,27 @@ class Game {
   World& world() { return device_->engine().world; }
   bool InScene(std::string_view name) { return world().activeSceneName() == name; }
   bool InMenu() { return InScene("Menu") && Shown(world(), "MAIN_MENU"); }
+
+  // The level to start from: the first asked for, or, when the device has it
+  // locked, the last open one before it, so that the run opens it as a
+  // player would.
+  int FirstOpenLevel() {
+    const int wanted = options_.firstLevel;
+    const SaveReadResult save =
+        ReadSaveJson(device_->engine().prefs.GetString(pref_keys::kGameState));
+    if (!save.data) return wanted;
+    const std::vector<LevelModelT20>& records = save.data->data.levelModel;
+    int first = wanted;
+    while (first > 0 && static_cast<std::size_t>(first) < records.size() &&
+           records[static_cast<std::size_t>(first)].locked)
+      --first;
+    if (first == wanted) return first;
+    const std::string before = first + 1 == wanted ? "level " + std::to_string(first)
+                                                   : "levels " + std::to_string(first) + " to " +
+                                                         std::to_string(wanted - 1);
+    progress_.Line("level " + std::to_string(wanted) + " is locked: playing " + before + " first");
+    return first;
+  }
 
   // One press and a frame for the screen to answer, as a player's pace.
   bool Click(std::string_view name) {

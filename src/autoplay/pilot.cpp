@@ -6,7 +6,6 @@
 #include <glm/trigonometric.hpp>
 
 #include "autoplay/screen.h"
-#include "missions/bus_parking.h"
 #include "missions/ring_trigger.h"
 #include "missions/start_landing.h"
 #include "platform/core/scene_object.h"
@@ -46,6 +45,13 @@ constexpr float kTaxiSpeed = 12.0f;
 constexpr float kStopWithin = 30.0f;   // metres short of a stand's centre to start braking
 constexpr float kRotateSpeed = 75.0f;  // take-off: the nose comes up from here
 constexpr float kClimbedOut = 120.0f;  // take-off done: the chase may take over
+// Landing: the slope down (height per metre), where on it the pilot aims,
+// where the wheels should meet the runway, and from how far out it slows.
+constexpr float kGlideSlope = 0.05f;
+constexpr float kAimAhead = 300.0f;
+constexpr float kTouchdownPastThreshold = 150.0f;
+constexpr float kFlareHeight = -1.0f;  // aimed just under the runway, so it sinks on gently
+constexpr float kFinalFrom = 2500.0f;
 
 float Clamp1(float v) { return std::clamp(v, -1.0f, 1.0f); }
 
@@ -157,7 +163,7 @@ void Pilot::Fly(AircraftController& plane) {
   for (SceneObject* strip : strips_.Shown(world_)) {
     if (strip->GetComponent<StartLanding>()->landing()) continue;
     Chase(false);
-    SteerTowards(plane, strip->transform().position());
+    Land(plane, *strip);
     return;
   }
   CentreStick();
@@ -170,7 +176,6 @@ bool Pilot::Taxi(AircraftController& plane, float altitude) {
   SceneObject* stand = nullptr;
   float ahead = 0;
   for (SceneObject* stop : stands_.Shown(world_)) {
-    if (stop->GetComponent<BusParking>()->Station == BusParking::kLastStation) continue;
     const float d = glm::dot(stop->transform().position() - plane.transform().position(),
                              plane.transform().forward());
     if (!stand || d < ahead) {
@@ -209,6 +214,29 @@ bool Pilot::TakeOff(AircraftController& plane, float altitude) {
     Stick({Clamp1(-plane.RollAngle() * 2.0f),
            Clamp1((glm::radians(-12.0f) - plane.PitchAngle()) * 3.0f)});
   return true;
+}
+
+// A strip along +z: line up on its centre well short of it, come down a
+// shallow slope with the throttle closed and the air brakes out, hold the
+// nose up over the runway until the wheels touch, then brake to a stop.
+void Pilot::Land(AircraftController& plane, const SceneObject& strip) {
+  const glm::vec3 centre = strip.transform().position();
+  const BoxCollider* volume = strip.GetComponent<BoxCollider>();
+  if (!volume) return;
+  const float runwayTop = centre.y - volume->size.y / 2;
+  const float threshold = centre.z - volume->size.z / 2;
+  const glm::vec3 at = plane.transform().position();
+  if (strip.GetComponent<StartLanding>()->touchedDown()) {
+    Stick({Clamp1(-plane.RollAngle() * 2.0f), 0.0f});
+    Throttle(false, true, true);
+    return;
+  }
+  const float touchdown = threshold + kTouchdownPastThreshold;
+  const float aim = at.z + kAimAhead;
+  const float height = std::max(0.0f, touchdown - aim) * kGlideSlope + kFlareHeight;
+  const bool final = at.z > threshold - kFinalFrom;  // further out, at cruise
+  Throttle(false, final, final);
+  SteerTowards(plane, {centre.x, runwayTop + height, aim});
 }
 
 // Bank toward the point and pull the nose onto it, as the chase assist does.

@@ -4,8 +4,8 @@
 // lesson to its end and presses OK, presses the buttons a lesson points at,
 // flies through rings with the joystick, switches the chase assist on and
 // holds the fire button while there are targets, taxis to the passenger
-// stands and stops in them, takes off, and lets the rings lead it down onto a
-// landing strip. It never touches the game other than through those inputs.
+// stands and stops in them, takes off, and lands on a strip and brakes to a
+// stop on it. It never touches the game other than through those inputs.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -19,6 +19,7 @@ class AircraftController;
 class BusParking;
 class Input;
 class RingTrigger;
+class SceneObject;
 class StartLanding;
 class World;
 }  // namespace contrail
@@ -49,6 +50,7 @@ class Pilot {
   void Fly(AircraftController& plane);
   bool Taxi(AircraftController& plane, float altitude);
   bool TakeOff(AircraftController& plane, float altitude);
+  void Land(AircraftController& plane, const SceneObject& strip);
   void SteerTowards(const AircraftController& plane, glm::vec3 target);
   void Stick(glm::vec2 axes);
   void CentreStick();

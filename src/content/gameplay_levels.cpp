@@ -9,20 +9,13 @@
 #include "platform/ui/widgets.h"
 
 namespace contrail::content {
-namespace {
-
-using Builder = void (*)(LevelContext&);
-constexpr Builder kBuilders[] = {BuildFlightSchool, BuildCoastalStrike,     BuildCanyonRun,
-                                 BuildConvoyHunt,   BuildMountainIntercept, BuildCarrierStrike,
-                                 BuildHighLanding,  BuildNightShuttle,      BuildSkyFortress};
-
-}  // namespace
 
 std::vector<Ref<SceneObject>> AddLevelRoots(World& world, const LevelPieces& pieces) {
   SceneObject& root = world.CreateObject("Levels");
   const std::vector<LevelModelT20> records = InitialSave().data.levelModel;
   std::vector<Ref<SceneObject>> levels;
-  for (std::size_t i = 0; i < records.size() && i < std::size(kBuilders); ++i) {
+  const auto shipped = ShippedLevels();
+  for (std::size_t i = 0; i < records.size() && i < shipped.size(); ++i) {
     SceneObject& level = world.CreateObject("Level" + std::to_string(i), &root);
     LevelContext context{world,
                          level,
@@ -33,7 +26,7 @@ std::vector<Ref<SceneObject>> AddLevelRoots(World& world, const LevelPieces& pie
                          *pieces.fuelGauge,
                          pieces.mainCamera,
                          {}};
-    kBuilders[i](context);
+    shipped[i]->build(context);
     level.SetActive(false);
     levels.push_back(level);
   }

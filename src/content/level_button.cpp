@@ -20,33 +20,33 @@ void TopLeft(SceneObject& o, float left, glm::vec2 size) {
 }  // namespace
 
 Template LevelButtonTemplate() {
-  return Template{"LevelButton", [](SceneObject& root) {
-                    World& world = root.world();
-                    root.AddComponent<Image>();
-                    LevelButtonHandler& handler = root.AddComponent<LevelButtonHandler>();
-                    handler.button = root.AddComponent<Button>();
-                    handler.levelIcon = AddImage(world, "levelIcon", root);
-                    TopLeft(handler.levelIcon->object(), kInset, {kTop, kTop});
-                    handler.levelName = AddLabel(world, "levelName", root, "");
-                    handler.levelName->fontSize = kLevelTitleText;
-                    handler.levelName->bold = true;
-                    handler.levelName->alignment = TextAlign::Left;
-                    TopLeft(handler.levelName->object(), 2 * kInset + kTop,
-                            {kLevelCardSize.x - 4 * kInset - kTop - kLock, kTop});
-                    handler.description = AddLabel(world, "description", root, "");
-                    handler.description->fontSize = kSmallText;
-                    handler.description->alignment = TextAlign::Left;
-                    handler.description->object().AddComponent<WidgetRect>().At(
-                        {0, 0}, {kInset, kInset},
-                        {kLevelCardSize.x - 2 * kInset, kLevelCardSize.y - 2 * kInset - kTop - 6});
-                    Image& lock = AddImage(world, "lockedImage", root);
-                    lock.sprite = engine().resources.Load<Sprite>("UI/Lock");
-                    lock.object().AddComponent<WidgetRect>().At({1, 1}, {-kInset, -kInset},
-                                                                 {kLock, kLock});
-                    handler.lockedImage = lock.object();
-                    handler.colorLocked = kLevelLockedTint;
-                    handler.normalLocked = kLevelOpenTint;
-                  }};
+  return Template{
+      "LevelButton", [](SceneObject& root) {
+        World& world = root.world();
+        root.AddComponent<Image>();
+        LevelButtonHandler& handler = root.AddComponent<LevelButtonHandler>();
+        handler.button = root.AddComponent<Button>();
+        handler.levelIcon = AddImage(world, "levelIcon", root);
+        TopLeft(handler.levelIcon->object(), kInset, {kTop, kTop});
+        handler.levelName = AddLabel(world, "levelName", root, "");
+        handler.levelName->fontSize = kLevelTitleText;
+        handler.levelName->bold = true;
+        handler.levelName->alignment = TextAlign::Left;
+        TopLeft(handler.levelName->object(), 2 * kInset + kTop,
+                {kLevelCardSize.x - 4 * kInset - kTop - kLock, kTop});
+        handler.description = AddLabel(world, "description", root, "");
+        handler.description->fontSize = kSmallText;
+        handler.description->alignment = TextAlign::Left;
+        handler.description->object().AddComponent<WidgetRect>().At(
+            {0, 0}, {kInset, kInset},
+            {kLevelCardSize.x - 2 * kInset, kLevelCardSize.y - 2 * kInset - kTop - 6});
+        Image& lock = AddImage(world, "lockedImage", root);
+        lock.sprite = engine().resources.Load<Sprite>("UI/Lock");
+        lock.object().AddComponent<WidgetRect>().At({1, 1}, {-kInset, -kInset}, {kLock, kLock});
+        handler.lockedImage = lock.object();
+        handler.colorLocked = kLevelLockedTint;
+        handler.normalLocked = kLevelOpenTint;
+      }};
 }
 
 }  // namespace contrail::content

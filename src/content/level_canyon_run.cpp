@@ -5,6 +5,8 @@
 
 namespace contrail::content {
 
+namespace {
+
 void BuildCanyonRun(LevelContext& level) {
   AddLandscape(level, Landscape::Canyon);
 
@@ -28,5 +30,18 @@ void BuildCanyonRun(LevelContext& level) {
                  &bandits}});
   AddFuelTank(level, 0.0f);
 }
+
+}  // namespace
+
+const ShippedLevel kCanyonRun{
+    .title = "Canyon Run",
+    .description =
+        "Slip up the canyon below the enemy's radar, through six rings, then deal with the "
+        "bandits waiting at its mouth.",
+    .objective = "Fly all 6 rings, then shoot down 2 bandits",
+    .picture = "canyon_run",
+    .totalEnemies = 2,
+    .maxInWaves = 2,
+    .build = BuildCanyonRun};
 
 }  // namespace contrail::content

@@ -39,8 +39,6 @@ void MarkTarget(LevelContext& level, SceneObject& target) {
   marker.droneCam = level.mainCamera;
 }
 
-}  // namespace
-
 void BuildCarrierStrike(LevelContext& level) {
   AddLandscape(level, Landscape::Sea);
   MainTargetLock::onUiOk = false;  // shared by every lock; each load starts unconfirmed
@@ -92,5 +90,18 @@ void BuildCarrierStrike(LevelContext& level) {
       ->onClick.AddListener([] { MainTargetLock::onUiOk = true; });
   AddFuelTank(level, 0.0f);
 }
+
+}  // namespace
+
+const ShippedLevel kCarrierStrike{
+    .title = "Carrier Strike",
+    .description =
+        "Over open sea: clear the carrier's air wing, lock onto the carrier and send it to "
+        "the bottom.",
+    .objective = "Shoot down 3 fighters, lock on and sink the carrier",
+    .picture = "carrier_strike",
+    .totalEnemies = 4,
+    .maxInWaves = 3,
+    .build = BuildCarrierStrike};
 
 }  // namespace contrail::content

@@ -11,8 +11,6 @@ namespace {
 // Where the beach is at a point along the course (see the coast's height field).
 float Shore(float z) { return 600.0f + 250.0f * std::sin(z / 1400.0f); }
 
-}  // namespace
-
 void BuildCoastalStrike(LevelContext& level) {
   AddLandscape(level, Landscape::Coast);
 
@@ -43,5 +41,18 @@ void BuildCoastalStrike(LevelContext& level) {
                  &boats}});
   AddFuelTank(level, 0.0f);
 }
+
+}  // namespace
+
+const ShippedLevel kCoastalStrike{
+    .title = "Coastal Strike",
+    .description =
+        "Blind the coast before the landing: radar on the cliffs, flak on the beach, boats "
+        "running for the harbour.",
+    .objective = "Destroy 2 radars, 3 flak guns and 2 patrol boats",
+    .picture = "coastal_strike",
+    .totalEnemies = 7,
+    .maxInWaves = 3,
+    .build = BuildCoastalStrike};
 
 }  // namespace contrail::content

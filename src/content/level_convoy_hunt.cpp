@@ -16,8 +16,6 @@ SceneObject& Convoy(LevelContext& level, const char* name, int trucks, float x, 
   return convoy;
 }
 
-}  // namespace
-
 void BuildConvoyHunt(LevelContext& level) {
   AddLandscape(level, Landscape::Desert);
   SceneObject& first = Convoy(level, "Convoy1", 2, 0.0f, 2500.0f, 600.0f);
@@ -35,5 +33,18 @@ void BuildConvoyHunt(LevelContext& level) {
                     "trucks."});
   AddFuelTank(level, 0.0f);
 }
+
+}  // namespace
+
+const ShippedLevel kConvoyHunt{
+    .title = "Convoy Hunt",
+    .description =
+        "Three supply convoys cross the desert one after the other. The last one has a "
+        "fighter flying cover.",
+    .objective = "Destroy 3 convoys: 8 trucks and their escort",
+    .picture = "convoy_hunt",
+    .totalEnemies = 9,
+    .maxInWaves = 4,
+    .build = BuildConvoyHunt};
 
 }  // namespace contrail::content

@@ -40,8 +40,6 @@ Image& AddPointer(World& world, SceneObject& control, const std::string& name) {
   return hand;
 }
 
-}  // namespace
-
 void BuildFlightSchool(LevelContext& level) {
   World& world = level.world;
   AddLandscape(level, Landscape::TrainingField);
@@ -103,7 +101,8 @@ void BuildFlightSchool(LevelContext& level) {
   hint.AddComponent<GenericCoroutine>();
 
   SceneObject& rings = AddGroup(level, "Rings");
-  AddRingCourse(level, rings, {{0, 300, 2600}, {0, 300, 3400}, {0, 300, 4200}});
+  // Where the plane flies on from its start with the stick left alone.
+  AddRingCourse(level, rings, {{0, 330, 2600}, {0, 335, 3400}, {0, 340, 4200}});
   CloseGroup(level, rings, "Logic");
   t.Rings = rings;
 
@@ -136,5 +135,18 @@ void BuildFlightSchool(LevelContext& level) {
   AddLabel(world, "Label", t.BaseHBar->object(), "BASE");
   AddFuelTank(level, 0.0f);
 }
+
+}  // namespace
+
+const ShippedLevel kFlightSchool{
+    .title = "Flight School",
+    .description =
+        "Seven lessons over the training field: engine, stick, rings, chase, gun, a moving "
+        "drone and a ground target.",
+    .objective = "Finish all seven lessons",
+    .picture = "flight_school",
+    .totalEnemies = 5,
+    .maxInWaves = 3,
+    .build = BuildFlightSchool};
 
 }  // namespace contrail::content

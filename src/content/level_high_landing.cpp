@@ -1,7 +1,9 @@
-// Level 6: the mountains again. A ring course down the valley to a strip on
-// its floor. The strip does not end the level: touching down switches on the
-// landing objects, and one of them, "Touchdown", is the last task's target —
-// it removes itself a second later (DestroyIt), which completes the task.
+// Level 6: the mountains again. A ring course swinging down the valley to a
+// strip on its floor, which the plane must be landed on and stopped (the
+// strip's rules: missions/start_landing.h). The strip does not end the level:
+// the stop switches on the landing objects, and one of them, "Touchdown", is
+// the last task's target — it removes itself a second later (DestroyIt),
+// which completes the task.
 #include "content/levels.h"
 #include "content/mission_setup.h"
 #include "content/planes.h"
@@ -21,17 +23,24 @@ namespace contrail::content {
 namespace {
 
 constexpr float kStripZ = 7600.0f;
-constexpr float kFloor = 60.0f;  // the valley floor's height
-
-}  // namespace
+constexpr float kStripLength = 900.0f;
+constexpr float kStripWidth = 60.0f;  // the runway's
+constexpr float kFloor = 60.0f;       // the valley floor's height
+constexpr float kRunwayTop = 0.5f;    // above the floor
 
 void BuildHighLanding(LevelContext& level) {
   AddLandscape(level, Landscape::Mountains);
 
   SceneObject& rings = AddGroup(level, "ValleyRings");
-  std::vector<glm::vec3> course;
-  for (int i = 0; i < 6; ++i) course.push_back({0.0f, kFloor + 60.0f, 1000.0f + 1000.0f * i});
-  AddRingCourse(level, rings, course);
+  // Off the line the plane starts on, so only a plane that is flown meets
+  // them; the last lines up with the strip, lower than the start.
+  AddRingCourse(level, rings,
+                {{250.0f, kFloor + 90.0f, 1000.0f},
+                 {400.0f, kFloor + 110.0f, 2000.0f},
+                 {300.0f, kFloor + 100.0f, 3000.0f},
+                 {100.0f, kFloor + 80.0f, 4000.0f},
+                 {-50.0f, kFloor + 70.0f, 5000.0f},
+                 {0.0f, kFloor + 60.0f, 6000.0f}});
   CloseGroup(level, rings, "Logic");
 
   SceneObject& landing = AddGroup(level, "Landing");
@@ -40,16 +49,17 @@ void BuildHighLanding(LevelContext& level) {
   touchdown.SetActive(false);
   CloseGroup(level, landing, "Logic");
 
-  // The strip's volume: the runway and the 100 m of air above it, so a plane
-  // that comes in low over it, as the rings lead it, touches down.
-  SceneObject& strip =
-      AddMarker(level, level.level, "LandingStrip", {0.0f, kFloor + 50.0f, kStripZ});
+  // The strip's volume: the runway and a few metres of air above it, so only
+  // a plane that is down on it or just over it counts.
+  constexpr float kOverStrip = 12.0f;
+  SceneObject& strip = AddMarker(level, level.level, "LandingStrip",
+                                 {0.0f, kFloor + kRunwayTop + kOverStrip / 2, kStripZ});
   BoxCollider& volume = strip.AddComponent<BoxCollider>();
   volume.isTrigger = true;
-  volume.size = {120.0f, 100.0f, 900.0f};
+  volume.size = {kStripWidth, kOverStrip, kStripLength};
   strip.AddComponent<MeshRenderer>();
   StartLanding& onStrip = strip.AddComponent<StartLanding>();
-  AddRunway(level, kStripZ, 900.0f);  // the strip as the player sees it
+  AddRunway(level, kStripZ, kStripLength);  // the strip as the player sees it
 
   // The plane rolled out on the strip, in the paint it was flown in.
   SceneObject& parked =
@@ -78,8 +88,23 @@ void BuildHighLanding(LevelContext& level) {
                {{"Weather has closed the passes. Follow the rings down the valley: they lead to "
                  "the emergency strip. The tank is nearly dry, so do not wander.",
                  &rings},
-                {"The strip is ahead on the valley floor. Bring her down onto it.", &landing}});
+                {"The strip is ahead on the valley floor. Throttle back, put her down gently "
+                 "on the wheels and brake to a stop on it.",
+                 &landing}});
   AddFuelTank(level, 12.0f);
 }
+
+}  // namespace
+
+const ShippedLevel kHighLanding{
+    .title = "High Landing",
+    .description =
+        "The passes are closed and the tank is nearly dry. Follow the rings down the valley "
+        "to the emergency strip.",
+    .objective = "Fly 6 rings and land on the valley strip",
+    .picture = "high_landing",
+    .totalEnemies = 0,
+    .maxInWaves = 0,
+    .build = BuildHighLanding};
 
 }  // namespace contrail::content

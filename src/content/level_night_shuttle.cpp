@@ -96,7 +96,8 @@ BusParking& Stop(LevelContext& level, const std::string& name, int station, floa
         AddMarker(level, stop, "Passenger", {25.0f, -9.0f, -6.0f + 6.0f * static_cast<float>(k)});
     // Coats of three colours, so the three read as people apart.
     static const std::array<std::shared_ptr<Material>, 3> coats = {
-        Paint("Passenger", {0.85f, 0.5f, 0.25f, 1.0f}), Paint("Passenger", {0.3f, 0.5f, 0.85f, 1.0f}),
+        Paint("Passenger", {0.85f, 0.5f, 0.25f, 1.0f}),
+        Paint("Passenger", {0.3f, 0.5f, 0.85f, 1.0f}),
         Paint("Passenger", {0.75f, 0.75f, 0.7f, 1.0f})};
     AddPerson(level.world, walker, coats[static_cast<std::size_t>(k)]);
     walker.AddComponent<Animator>();
@@ -120,8 +121,6 @@ void AddCabin(LevelContext& level, SceneObject& plane) {
   level.world.CreateObject("SittingPassengers", &plane).SetTag("OnBusPass");
 }
 
-}  // namespace
-
 void BuildNightShuttle(LevelContext& level) {
   AddLandscape(level, Landscape::NightAirfield);
   AddRunway(level, 1000.0f, 3000.0f);
@@ -133,7 +132,6 @@ void BuildNightShuttle(LevelContext& level) {
   SceneObject& second = BoardingTask(level, "SecondStop");
   BusParking& stop1 = Stop(level, "Stand1", 0, 0.0f, &first.child(0));
   BusParking& stop2 = Stop(level, "Stand2", 1, kSecondStand, &second.child(0));
-  BusParking& last = Stop(level, "RunwayEnd", BusParking::kLastStation, 1600.0f, nullptr);
   // "IN" on the HUD while the plane is inside the second stand, said so beside it.
   stop2.object().AddComponent<InCheck>();
   SceneObject& canvas = MissionCanvas(level);
@@ -147,11 +145,9 @@ void BuildNightShuttle(LevelContext& level) {
   sign.color = {1.0f, 0.85f, 0.35f, 1};
   sign.object().AddComponent<WidgetRect>().At({0.5f, 1}, {130, -70}, {90, 40});
   stop1.parking2 = stop2.object();
-  stop2.parking2 = last.object();
-  // Later stops wait for their turn, so they find the seated passengers
-  // still shown when they come on.
+  // The second stop waits for its turn, so it finds the seated passengers
+  // still shown when it comes on.
   stop2.object().SetActive(false);
-  last.object().SetActive(false);
 
   SceneObject& saboteur = AddGroup(level, "Saboteur");
   AddVehicle(level, saboteur, "SaboteurTruck", {{-300.0f, 3400.0f}, {-300.0f, 1600.0f}}, 10.0f, 60)
@@ -164,7 +160,7 @@ void BuildNightShuttle(LevelContext& level) {
   pad.isTrigger = true;
   pad.size = {40.0f, 20.0f, 40.0f};
   ParkingSpotCollider& spot = depot.AddComponent<ParkingSpotCollider>();
-  spot.Station = ParkingSpotCollider::kLastStation;
+  spot.Station = 0;  // not the last: a truck parked there accomplishes no mission of ours
   spot.Spinner = AddImage(level.world, "Spinner", MissionCanvas(level)).object();
   SceneObject& blast = AddFailZone(level, "DepotBlast", {-300.0f, 10.0f, 1600.0f}, {60, 40, 60});
   blast.SetActive(false);
@@ -182,5 +178,18 @@ void BuildNightShuttle(LevelContext& level) {
                  &saboteur}});
   AddFuelTank(level, 0.0f);
 }
+
+}  // namespace
+
+const ShippedLevel kNightShuttle{
+    .title = "Night Shuttle",
+    .description =
+        "At night on the home airfield: taxi to the stands, board the passengers, then stop "
+        "a saboteur.",
+    .objective = "Board 2 stands of passengers, then destroy the saboteur's truck",
+    .picture = "night_shuttle",
+    .totalEnemies = 1,
+    .maxInWaves = 1,
+    .build = BuildNightShuttle};
 
 }  // namespace contrail::content

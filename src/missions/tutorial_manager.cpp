@@ -16,6 +16,7 @@
 #include "platform/engine.h"
 #include "platform/kits/aircraft.h"
 #include "platform/kits/damage.h"
+#include "platform/physics/physics.h"
 #include "platform/ui/widgets.h"
 
 namespace contrail {
@@ -174,9 +175,12 @@ void tutorialManager::ClickSound() const {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaybuttonSound(sound->buttonClick);
 }
 
+// With the engine cut the plane glides on level at its launch speed: a
+// player who reads on before starting it must not fall out of the sky.
 void tutorialManager::SetAircraftEnabled(bool enabled) const {
   if (!plane) return;
   if (auto* controller = plane->GetComponent<AircraftController>()) controller->SetEnabled(enabled);
+  if (auto* body = plane->GetComponent<RigidBody>()) body->useGravity = enabled;
 }
 
 }  // namespace contrail

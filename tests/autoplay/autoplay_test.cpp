@@ -59,12 +59,15 @@ TEST(Autoplay, FinishesTheWholeGameFromAFreshDeviceAndLeavesEveryLevelOpen) {
     EXPECT_FALSE(level.locked) << level.levelTitle;
 }
 
-TEST(Autoplay, ALevelStillLockedOnTheDeviceIsNotCompleted) {
+TEST(Autoplay, ALevelStillLockedOnTheDeviceIsOpenedByPlayingTheLevelsBeforeIt) {
   const TempFolder temp("contrail-autoplay-test");
   const Played run = RunAutoplay("--levels 4-5", temp.path());
-  EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.output.find("level 4 is locked"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("0 of 1 levels completed: "), std::string::npos) << run.output;
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("level 4 is locked: playing levels 0 to 3 first\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("6 of 6 levels completed: "), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("6 High Landing"), std::string::npos) << run.output;
 }
 
 TEST(Autoplay, ABadRangeOrSeedIsAUsageError) {

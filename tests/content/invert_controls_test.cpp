@@ -6,8 +6,6 @@
 #include <sstream>
 #include <string>
 
-#include "content/initial_save.h"
-#include "data/save_json.h"
 #include "support/scenario_play.h"
 
 namespace contrail::testing {
@@ -15,10 +13,8 @@ namespace {
 
 // The nose's pitch in degrees after Up has been held a second.
 float PitchAfterPushing(bool invert) {
-  GameData save = content::InitialSave();
-  save.data.levelModel[1].locked = false;
   std::ostringstream scenario;
-  scenario << "device fresh\npref GameState_N text " << WriteSaveJson(save) << "\n"
+  scenario << "device fresh\nlevels open 1\n"
            << "boot\nuntil scene: Menu 1 15\nframes 1\n"
            << "key Return\nframes 2\nkey Return\nframes 2\nkey Return\nframes 2\n"
            << "key Tab\nframes 2\nkey Return\nuntil scene: GamePlay 2 5\nwait 1\n"

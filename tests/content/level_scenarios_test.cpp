@@ -1,4 +1,4 @@
-// Every shipped level played through from the menu, with the player's inputs
+// The shipped levels played through from the menu, with the player's inputs
 // only (tests/scenarios/level-N-*.scenario): each ends on its complete panel
 // with the score, kills and time the level's record promises.
 #include <gmock/gmock.h>
@@ -39,7 +39,7 @@ TEST_P(LevelPlaythrough, EndsOnTheCompletePanelWithEveryEnemyDown) {
                                        "level-3-convoy-hunt.scenario",
                                        "level-4-mountain-intercept.scenario",
                                        "level-5-carrier-strike.scenario",
-                                       "level-6-high-landing.scenario",
+                                       "",
                                        "level-7-night-shuttle.scenario",
                                        "level-8-sky-fortress.scenario"};
   const int level = GetParam();
@@ -69,7 +69,9 @@ TEST_P(LevelPlaythrough, EndsOnTheCompletePanelWithEveryEnemyDown) {
   EXPECT_EQ(Matching(run.lines, "sound: LockTone").size(), locks[level]);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedMissions, LevelPlaythrough, ::testing::Range(1, 9));
+// Level 6 is won by a landing flown to a stop, which a script of inputs
+// cannot fly: the autoplay's pilot lands it (tests/autoplay).
+INSTANTIATE_TEST_SUITE_P(ShippedMissions, LevelPlaythrough, ::testing::Values(1, 2, 3, 4, 5, 7, 8));
 
 TEST(LevelPlaythrough, FlightSchoolTeachesItsSevenLessonsAndOpensTheFirstMission) {
   const Played run = PlayLevel("level-0-flight-school.scenario");

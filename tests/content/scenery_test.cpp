@@ -106,7 +106,7 @@ TEST_F(SceneryTest, TheNightShuttlesPassengersArePeople) {
     }
     return Walk::Children;
   });
-  EXPECT_EQ(people, 9);  // three at each of the three stops
+  EXPECT_EQ(people, 6);  // three at each of the two stops
 }
 
 }  // namespace
