@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,34 @@
 namespace contrail::content {
 namespace {
 
+struct ClipCase {
+  const std::shared_ptr<const AudioClip>& clip;
+  const char* name;
+  double minSeconds, maxSeconds;
+};
+
+// Named, as long as its moment, finite, heard and never clipped.
+void ExpectAudible(const ClipCase& c) {
+  SCOPED_TRACE(c.name);
+  ASSERT_NE(c.clip, nullptr);
+  EXPECT_EQ(c.clip->name, c.name);
+  EXPECT_EQ(c.clip->sampleRate, 44100);
+  EXPECT_GE(c.clip->length(), c.minSeconds);
+  EXPECT_LE(c.clip->length(), c.maxSeconds);
+  float peak = 0;
+  bool finite = true;
+  for (float s : c.clip->Samples()) {
+    finite = finite && std::isfinite(s);
+    peak = std::max(peak, std::abs(s));
+  }
+  EXPECT_TRUE(finite);
+  EXPECT_GT(peak, 0.1f);
+  EXPECT_LE(peak, 1.0f);
+}
+
 TEST(SoundClips, AreAudibleMonoClipsOfTheirIntendedLength) {
   const SoundClips& clips = GameSoundClips();
-  struct Case {
-    const std::shared_ptr<const AudioClip>& clip;
-    const char* name;
-    double minSeconds, maxSeconds;
-  };
-  const Case cases[] = {
+  const ClipCase cases[] = {
       {clips.menuTheme, "MenuTheme", 3, 8},
       {clips.gameplayTheme, "GameplayTheme", 3, 8},
       {clips.buttonClick, "ButtonClick", 0.03, 0.06},
@@ -27,34 +48,15 @@ TEST(SoundClips, AreAudibleMonoClipsOfTheirIntendedLength) {
       {clips.levelComplete, "LevelComplete", 1, 3},
       {clips.levelMenuTheme, "LevelMenuTheme", 3, 8},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_NE(c.clip, nullptr);
-    EXPECT_EQ(c.clip->name, c.name);
-    EXPECT_EQ(c.clip->sampleRate, 44100);
-    EXPECT_GE(c.clip->length(), c.minSeconds);
-    EXPECT_LE(c.clip->length(), c.maxSeconds);
-    float peak = 0;
-    bool finite = true;
-    for (float s : c.clip->Samples()) {
-      finite = finite && std::isfinite(s);
-      peak = std::max(peak, std::abs(s));
-    }
-    EXPECT_EQ(c.clip->Samples().size(), c.clip->synthesizedCount);
-    EXPECT_TRUE(finite);
-    EXPECT_GT(peak, 0.1f);
-    EXPECT_LE(peak, 1.0f);
+  for (const ClipCase& c : cases) {
+    ExpectAudible(c);
+    EXPECT_EQ(c.clip->Samples().size(), c.clip->synthesizedCount) << c.name;
   }
 }
 
 TEST(SoundClips, EffectsAreAudibleAndAsLongAsTheirMoment) {
   const EffectSounds& sounds = GameEffectSounds();
-  struct Case {
-    const std::shared_ptr<const AudioClip>& clip;
-    const char* name;
-    double minSeconds, maxSeconds;
-  };
-  const Case cases[] = {
+  const ClipCase cases[] = {
       {sounds.engine, "EngineLoop", 0.5, 2},
       {sounds.gunBurst, "GunBurst", 0.2, 0.5},
       {sounds.hitTaken, "HitTaken", 0.1, 0.6},
@@ -68,21 +70,7 @@ TEST(SoundClips, EffectsAreAudibleAndAsLongAsTheirMoment) {
       {sounds.typingTick, "TypingTick", 0.01, 0.05},
       {sounds.splash, "SplashSting", 3, 10},  // within the splash's 10 s
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_NE(c.clip, nullptr);
-    EXPECT_EQ(c.clip->name, c.name);
-    EXPECT_GE(c.clip->length(), c.minSeconds);
-    EXPECT_LE(c.clip->length(), c.maxSeconds);
-    float peak = 0;
-    bool finite = true;
-    for (float s : c.clip->Samples()) {
-      finite = finite && std::isfinite(s);
-      peak = std::max(peak, std::abs(s));
-    }
-    EXPECT_TRUE(finite);
-    EXPECT_GT(peak, 0.1f);
-  }
+  for (const ClipCase& c : cases) ExpectAudible(c);
 }
 
 // The engine plays round and round: its last sample leads into its first as
